@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("zorbly " ZORBLY_VERSION);
+    return 0;
+}

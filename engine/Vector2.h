@@ -1,0 +1,39 @@
+#pragma once
+#include <cmath>
+#include <ostream>
+
+namespace engine {
+
+/// A 2D point or direction. Screen points are pixels, origin bottom-left, y up.
+struct Vector2 {
+    float x = 0, y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+    float sqrMagnitude() const { return x * x + y * y; }
+    Vector2 normalized() const {
+        float m = magnitude();
+        return m > 1e-9f ? Vector2{x / m, y / m} : Vector2{};
+    }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    Vector2& operator+=(Vector2 o) { return *this = *this + o; }
+    Vector2& operator-=(Vector2 o) { return *this = *this - o; }
+    constexpr bool operator==(const Vector2&) const = default;
+};
+inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline std::ostream& operator<<(std::ostream& os, Vector2 v) { return os << '(' << v.x << ", " << v.y << ')'; }
+
+}  // namespace engine
