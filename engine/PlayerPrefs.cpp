@@ -191,8 +191,9 @@ struct Judgement {
 Judgement FromFailure(sqlite3* db, int rc, const std::string& what) {
     int primary = rc & 0xff;
     std::string cause = what + ": " + OneLine(ErrorText(db));
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
         return {Verdict::Damaged, "is damaged (" + cause + ")"};
+    }
     return {Verdict::Unavailable, cause};
 }
 
@@ -211,8 +212,9 @@ Judgement Judge(sqlite3* db) {
         int rc = id ? sqlite3_step(id.get()) : sqlite3_errcode(db);
         if (rc != SQLITE_ROW) return FromFailure(db, rc, "reading the header");
         int appId = sqlite3_column_int(id.get(), 0);
-        if (appId != 0 && appId != APPLICATION_ID)
+        if (appId != 0 && appId != APPLICATION_ID) {
             return {Verdict::Damaged, "belongs to another application"};
+        }
     }
     bool hasTable = false;
     {
@@ -384,8 +386,9 @@ struct PlayerPrefs::Impl {
     void RunWrite(sqlite3_stmt* s, const std::string& what) {
         if (!s) return;
         int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE)
+        if (rc != SQLITE_DONE) {
             Log::Error("[PlayerPrefs] could not " + what + " in " + where + ": " + ErrorText(db.get()));
+        }
     }
 
     struct Value {
@@ -403,8 +406,9 @@ struct PlayerPrefs::Impl {
             return Value{sqlite3_column_int(get.get(), 0), ColumnText(get.get(), 1),
                          sqlite3_column_int64(get.get(), 2)};
         }
-        if (rc != SQLITE_DONE)
+        if (rc != SQLITE_DONE) {
             Log::Error("[PlayerPrefs] could not read \"" + key + "\": " + ErrorText(db.get()));
+        }
         return std::nullopt;
     }
 
@@ -433,9 +437,10 @@ struct PlayerPrefs::Impl {
             }
         }
         if (db && !MakeReady(db.get(), &error)) db.reset();
-        if (!db)
+        if (!db) {
             Log::Error("[PlayerPrefs] cannot create even an in-memory store (" + error +
                        "); nothing is kept");
+        }
         return std::make_unique<Impl>(std::move(db), false, "memory");
     }
 };
@@ -561,8 +566,9 @@ std::vector<std::string> PlayerPrefs::Keys() const {
     if (!impl_->keys) return result;
     StatementUse use(impl_->keys.get());
     int rc;
-    while ((rc = sqlite3_step(impl_->keys.get())) == SQLITE_ROW)
+    while ((rc = sqlite3_step(impl_->keys.get())) == SQLITE_ROW) {
         result.push_back(ColumnText(impl_->keys.get(), 0));
+    }
     if (rc != SQLITE_DONE) Log::Error("[PlayerPrefs] could not list the keys: " + ErrorText(impl_->db.get()));
     return result;
 }
