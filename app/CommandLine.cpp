@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseSize(const std::string& text, ScreenSize& out) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    auto r1 = std::from_chars(text.data(), text.data() + x, w);
+    auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    if (r1.ec != std::errc() || r1.ptr != text.data() + x || r2.ec != std::errc() ||
+        r2.ptr != text.data() + text.size())
+        return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    out = {w, h};
+    return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--version") {
+            c.version = true;
+        } else if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--fullscreen") {
+            c.fullscreen = true;
+        } else if (a == "--mute") {
+            c.mute = true;
+        } else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            c.dataDir = *v;
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            unsigned long long s = 0;
+            auto r = std::from_chars(v->data(), v->data() + v->size(), s);
+            if (r.ec != std::errc() || r.ptr != v->data() + v->size()) {
+                error = "--seed needs a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.seed = s;
+        } else if (a == "--script" || a == "--trace" || a == "--screenshot") {
+            auto v = value("a file");
+            if (!v) return std::nullopt;
+            (a == "--script" ? c.script : a == "--trace" ? c.trace : c.screenshot) = *v;
+        } else if (a == "--after") {
+            auto v = value("seconds");
+            if (!v) return std::nullopt;
+            try {
+                size_t used = 0;
+                c.screenshotAfter = std::stod(*v, &used);
+                if (used != v->size() || c.screenshotAfter < 0) throw std::invalid_argument("");
+            } catch (...) {
+                error = "--after needs a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--screen" || a == "--window") {
+            auto v = value("a size such as 1280x800");
+            if (!v) return std::nullopt;
+            ScreenSize s;
+            if (!ParseSize(*v, s)) {
+                error = a + " needs a size such as 1280x800, not '" + *v + "'";
+                return std::nullopt;
+            }
+            if (a == "--screen")
+                c.screen = s;
+            else
+                c.window = s;
+        } else if (a == "--renderer") {
+            auto v = value("software or accelerated");
+            if (!v) return std::nullopt;
+            if (*v != "software" && *v != "accelerated" && *v != "auto") {
+                error = "--renderer is software, accelerated or auto, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.renderer = *v;
+        } else if (a == "--render-cue") {
+            if (i + 2 >= args.size()) {
+                error = "--render-cue needs a cue name and a .wav file";
+                return std::nullopt;
+            }
+            c.renderCueName = args[++i];
+            c.renderCueFile = args[++i];
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if ((c.trace) && !c.script) {
+        error = "--trace needs --script";
+        return std::nullopt;
+    }
+    return c;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: zorbly [options]\n"
+           "  --data-dir DIR            keep progress and settings in DIR\n"
+           "  --seed N                  seed the game's random source\n"
+           "  --window WxH              window size (default 1280x800)\n"
+           "  --fullscreen              start full screen\n"
+           "  --renderer KIND           software, accelerated or auto (default)\n"
+           "  --mute                    no sound device (cues still keep their timing)\n"
+           "  --headless                run without a window, on virtual time\n"
+           "  --script FILE             with --headless: play a script of taps and waits\n"
+           "  --trace FILE              with --script: write what happened as JSON lines\n"
+           "  --screen WxH              headless screen size (default 1280x800)\n"
+           "  --screenshot FILE.png     run headless, then write the frame as PNG\n"
+           "  --after SECONDS           when to take the screenshot (default 2)\n"
+           "  --render-cue NAME FILE    write one sound cue to a WAV file\n"
+           "  --version, --help\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line. Parse() never exits: it returns the options or one clear error.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScreenSize {
+    int width = 1280;
+    int height = 800;
+};
+
+struct CommandLine {
+    std::optional<std::string> dataDir;
+    std::optional<unsigned long long> seed;
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<std::string> trace;
+    ScreenSize screen;            // headless screen / off-screen render size
+    std::optional<ScreenSize> window;
+    bool fullscreen = false;
+    std::string renderer = "auto";  // auto | software | accelerated
+    bool mute = false;
+    std::optional<std::string> screenshot;
+    double screenshotAfter = 2.0;
+    std::optional<std::string> renderCueName;
+    std::optional<std::string> renderCueFile;
+    bool help = false;
+    bool version = false;
+
+    /// Parses argv[1..]; on a bad option returns nullopt and sets `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
