@@ -81,16 +81,23 @@ const char* ToString(CueEvent::Kind kind) {
 AudioManager::AudioManager() = default;
 
 AudioManager::~AudioManager() {
-    for (auto& h : active_) Detach(*h);
+    DetachAll();
+}
+
+void AudioManager::DetachAll() {
+    for (auto& h : std::vector<std::shared_ptr<SoundHandle>>(active_)) Detach(*h);
     for (auto& h : pendingFinish_) {
         h->finishPending_ = false;
         h->owner_ = nullptr;
     }
+    pendingFinish_.clear();
 }
 
 // --- The current engine's manager ----------------------------------------------------------
 
-AudioManager& AudioManager::Instance() { return Engine::Current().Service<Slot>().Current(); }
+AudioManager& AudioManager::Instance() {
+    return Engine::Current().Service<Slot>().Current();
+}
 
 AudioManager& AudioManager::Install(std::unique_ptr<AudioManager> manager) {
     Slot& slot = Engine::Current().Service<Slot>();
@@ -98,6 +105,7 @@ AudioManager& AudioManager::Install(std::unique_ptr<AudioManager> manager) {
     slot.installed = std::move(manager);
     if (slot.installed) slot.installed->engine_ = &slot.engine;
     if (old) {
+        old->DetachAll();
         if (slot.pumping > 0)
             slot.retired.push_back(std::move(old));
         else
@@ -114,9 +122,12 @@ bool AudioManager::IsInstalled() {
 
 // --- Cues ----------------------------------------------------------------------------------
 
-void AudioManager::Play(const std::string& cue, const PlayOptions& options) { Start(cue, options); }
+void AudioManager::Play(const std::string& cue, const PlayOptions& options) {
+    Start(cue, options);
+}
 
-std::shared_ptr<SoundHandle> AudioManager::PlayWithHandle(const std::string& cue, const PlayOptions& options) {
+std::shared_ptr<SoundHandle> AudioManager::PlayWithHandle(const std::string& cue,
+                                                          const PlayOptions& options) {
     return Start(cue, options);
 }
 

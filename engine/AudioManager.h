@@ -143,6 +143,7 @@ private:
     std::shared_ptr<SoundHandle> Start(const std::string& cue, const PlayOptions& options);
     void StopHandle(SoundHandle& handle);
     void Detach(SoundHandle& handle);
+    void DetachAll();
     void Pump();
     void Notify(const CueEvent& event);
     CueEvent MakeEvent(CueEvent::Kind kind, const std::string& cue) const;

@@ -34,7 +34,8 @@ public:
     void ClearHistory() { history_.clear(); }
 
 protected:
-    bool StartVoice(const std::shared_ptr<engine::SoundHandle>& handle, const engine::PlayOptions& options) override;
+    bool StartVoice(const std::shared_ptr<engine::SoundHandle>& handle,
+                    const engine::PlayOptions& options) override;
     void StopVoice(engine::SoundHandle& handle) override;
     void DeliverFinished() override;
 

@@ -64,7 +64,9 @@ public:
     // --- Log -------------------------------------------------------------------------------
     std::vector<LogLine> LogLines() const { return log_.Lines(); }
     /// A line of exactly `level` containing `substring` was logged.
-    bool HasLog(engine::LogLevel level, std::string_view substring) const { return log_.Has(level, substring); }
+    bool HasLog(engine::LogLevel level, std::string_view substring) const {
+        return log_.Has(level, substring);
+    }
     size_t LogCount(engine::LogLevel level, std::string_view substring) const {
         return log_.Count(level, substring);
     }

@@ -42,9 +42,10 @@ std::vector<LogLine> LogRecorder::Lines() const {
 
 size_t LogRecorder::Count(engine::LogLevel level, std::string_view substring) const {
     std::lock_guard lock(state_->mutex);
-    return static_cast<size_t>(std::count_if(state_->lines.begin(), state_->lines.end(), [&](const LogLine& l) {
+    auto matches = [&](const LogLine& l) {
         return l.level == level && l.message.find(substring) != std::string::npos;
-    }));
+    };
+    return static_cast<size_t>(std::count_if(state_->lines.begin(), state_->lines.end(), matches));
 }
 
 void LogRecorder::Clear() {
@@ -73,9 +74,10 @@ std::vector<std::string> CueRecorder::Cues() const {
 }
 
 size_t CueRecorder::CueCount(const std::string& cue) const {
-    return static_cast<size_t>(std::count_if(state_->events.begin(), state_->events.end(), [&](const auto& e) {
+    auto matches = [&](const engine::CueEvent& e) {
         return e.kind == engine::CueEvent::Kind::Played && e.cue == cue;
-    }));
+    };
+    return static_cast<size_t>(std::count_if(state_->events.begin(), state_->events.end(), matches));
 }
 
 const std::vector<engine::CueEvent>& CueRecorder::Events() const { return state_->events; }
