@@ -35,10 +35,10 @@ void EraseHandle(std::vector<std::shared_ptr<T>>& list, const T* handle) {
 struct AudioManager::Slot {
     explicit Slot(Engine& e) : engine(e) {
         hook = engine.AddStageHook(FrameStage::Audio, [this](float) {
-            AudioManager* manager = installed ? installed.get() : fallback.get();
-            if (!manager) return;
+            // The stand-in too: handles it gave out before a backend came still finish.
             ++pumping;
-            manager->Pump();
+            if (fallback) fallback->Pump();
+            if (installed) installed->Pump();
             --pumping;
             if (pumping == 0) retired.clear();
         });

@@ -124,7 +124,8 @@ protected:
     /// Sound-group hooks: first Add of a cue, last Remove of it.
     virtual void PrepareCue(const std::string& /*cue*/) {}
     virtual void ReleaseCue(const std::string& /*cue*/) {}
-    /// Music-bed hooks; the state itself (name, muted) is kept here.
+    /// Music-bed hooks; the state itself (name, muted) is kept here. StartMusic starts the bed
+    /// looping, silent when PlaylistsMuted().
     virtual void StartMusic(const std::string& /*name*/) {}
     virtual void StopMusic() {}
     virtual void SetMusicMuted(bool /*muted*/) {}

@@ -324,6 +324,7 @@ TEST(AudioManagerFallbackTest, WithoutABackendSoundIsSilentAndWarnsOnce) {
     EXPECT_EQ(log.Lines().size(), 1u);
     int raises = 0;
     handle->FinishedEvent.Add([&] { ++raises; });
+    AudioManager::Install(MakeAudio({{"hello", 1.0}}));  // handles of the stand-in still finish
     engine.Tick(FRAME);
     EXPECT_EQ(raises, 1);
 }
