@@ -2,7 +2,9 @@
 
 namespace Marrowind {
 
-void Analytics::LogScreen(std::string_view title) { (void)title; }
+void Analytics::LogScreen(std::string_view title) {
+    (void)title;
+}
 
 void Analytics::LogEvent(std::string_view eventCategory, std::string_view eventAction,
                          std::string_view eventLabel, int64_t value) {

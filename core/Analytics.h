@@ -7,7 +7,7 @@
 namespace Marrowind {
 
 class Analytics {
-public:
+  public:
     void LogScreen(std::string_view title);
     void LogEvent(std::string_view eventCategory, std::string_view eventAction, std::string_view eventLabel,
                   int64_t value);

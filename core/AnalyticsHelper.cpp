@@ -1,5 +1,6 @@
 #include "core/AnalyticsHelper.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -42,39 +43,41 @@ void AnalyticsHelper::LogTracking(std::string_view eventName, const EventData* d
 }
 
 const char* AnalyticsHelper::ToString(EventValues customEvent) {
-    switch (customEvent) {
-        case EventValues::LOADED: return "LOADED";
-        case EventValues::FIRST_CLICK: return "FIRST_CLICK";
-        case EventValues::GAME_MODE_STARTED: return "GAME_MODE_STARTED";
-        case EventValues::SONG_MODE_STARTED: return "SONG_MODE_STARTED";
-        case EventValues::GAME_MODE_QUIT: return "GAME_MODE_QUIT";
-        case EventValues::SONG_MODE_QUIT: return "SONG_MODE_QUIT";
-        case EventValues::PARENTS_SECTION: return "PARENTS_SECTION";
-        case EventValues::PARENTS_TAB_ABOUT: return "PARENTS_TAB_ABOUT";
-        case EventValues::PARENTS_TAB_SETTINGS: return "PARENTS_TAB_SETTINGS";
-        case EventValues::PARENTS_TAB_TALLYWICK: return "PARENTS_TAB_TALLYWICK";
-        case EventValues::PARENTS_LINK_CLICKED: return "PARENTS_LINK_CLICKED";
-        case EventValues::PARENTS_RESET_PROGRESS: return "PARENTS_RESET_PROGRESS";
-        case EventValues::PARENTS_CHANGE_LETTER_MODE: return "PARENTS_CHANGE_LETTER_MODE";
-        case EventValues::MINIGAME_STARTED: return "MINIGAME_STARTED";
-        case EventValues::MINIGAME_COMPLETE: return "MINIGAME_COMPLETE";
-        case EventValues::MINIGAME_QUIT: return "MINIGAME_QUIT";
-        case EventValues::ALL_MINIGAMES_COMPLETE: return "ALL_MINIGAMES_COMPLETE";
-        case EventValues::ALL_CHARACTERS_COMPLETE: return "ALL_CHARACTERS_COMPLETE";
-        case EventValues::CHARACTER_TAP_LETTER: return "CHARACTER_TAP_LETTER";
-        case EventValues::CHARACTER_TAP_SONG: return "CHARACTER_TAP_SONG";
-        case EventValues::SONG_COMPLETE: return "SONG_COMPLETE";
-        case EventValues::TRAILER_OPENED: return "TRAILER_OPENED";
-        case EventValues::TRAILER_COMPLETED: return "TRAILER_COMPLETED";
-        case EventValues::TRAILER_CLOSED: return "TRAILER_CLOSED";
-        case EventValues::TRAILER_LINK_CLICK: return "TRAILER_LINK_CLICK";
-        case EventValues::TRAILER_PARENT_GATE_SUCCESS: return "TRAILER_PARENT_GATE_SUCCESS";
-        case EventValues::LETTER_SONG_STARTED: return "LETTER_SONG_STARTED";
-        case EventValues::LETTER_SONG_COMPLETE: return "LETTER_SONG_COMPLETE";
-        case EventValues::PARENTS_TAB_ZORBLY: return "PARENTS_TAB_ZORBLY";
-        case EventValues::PARENTS_TAB_GLIMMERKIN: return "PARENTS_TAB_GLIMMERKIN";
-    }
-    return "UNKNOWN";
+    // Indexed by value; the events run 0..29 without gaps.
+    static constexpr const char* NAMES[] = {
+        "LOADED",
+        "FIRST_CLICK",
+        "GAME_MODE_STARTED",
+        "SONG_MODE_STARTED",
+        "GAME_MODE_QUIT",
+        "SONG_MODE_QUIT",
+        "PARENTS_SECTION",
+        "PARENTS_TAB_ABOUT",
+        "PARENTS_TAB_SETTINGS",
+        "PARENTS_TAB_TALLYWICK",
+        "PARENTS_LINK_CLICKED",
+        "PARENTS_RESET_PROGRESS",
+        "PARENTS_CHANGE_LETTER_MODE",
+        "MINIGAME_STARTED",
+        "MINIGAME_COMPLETE",
+        "MINIGAME_QUIT",
+        "ALL_MINIGAMES_COMPLETE",
+        "ALL_CHARACTERS_COMPLETE",
+        "CHARACTER_TAP_LETTER",
+        "CHARACTER_TAP_SONG",
+        "SONG_COMPLETE",
+        "TRAILER_OPENED",
+        "TRAILER_COMPLETED",
+        "TRAILER_CLOSED",
+        "TRAILER_LINK_CLICK",
+        "TRAILER_PARENT_GATE_SUCCESS",
+        "LETTER_SONG_STARTED",
+        "LETTER_SONG_COMPLETE",
+        "PARENTS_TAB_ZORBLY",
+        "PARENTS_TAB_GLIMMERKIN",
+    };
+    const auto index = static_cast<int>(customEvent);
+    return index >= 0 && index < static_cast<int>(std::size(NAMES)) ? NAMES[index] : "UNKNOWN";
 }
 
 int AnalyticsHelper::AddObserver(Observer observer) {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class AnalyticsHelper {
-public:
+  public:
     /// Usage events. The values are fixed: a service keys its reports on them.
     enum class EventValues : int {
         LOADED = 0,

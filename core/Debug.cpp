@@ -66,9 +66,15 @@ std::string Debug::FormatTexts(std::string_view format, std::initializer_list<st
     return out;
 }
 
-void Debug::WriteInfo(const std::string& text) { engine::Log::Info(text); }
-void Debug::WriteWarning(const std::string& text) { engine::Log::Warning(text); }
-void Debug::WriteError(const std::string& text) { engine::Log::Error(text); }
+void Debug::WriteInfo(const std::string& text) {
+    engine::Log::Info(text);
+}
+void Debug::WriteWarning(const std::string& text) {
+    engine::Log::Warning(text);
+}
+void Debug::WriteError(const std::string& text) {
+    engine::Log::Error(text);
+}
 
 void Debug::WriteAssertionFailure(const std::string& message) {
     engine::Log::Error(message.empty() ? std::string("Assertion failed") : "Assertion failed: " + message);
@@ -99,8 +105,8 @@ void Debug::DrawLine(const engine::Vector3& start, const engine::Vector3& end, c
     if (hook) hook(start, end, color, duration, depthTest);
 }
 
-void Debug::DrawRay(const engine::Vector3& start, const engine::Vector3& direction, const engine::Color& color,
-                    float duration, bool depthTest) {
+void Debug::DrawRay(const engine::Vector3& start, const engine::Vector3& direction,
+                    const engine::Color& color, float duration, bool depthTest) {
     DrawLine(start, start + direction, color, duration, depthTest);
 }
 
@@ -109,14 +115,18 @@ void Debug::Break() {
     if (hook) hook();
 }
 
-void Debug::DebugBreak() { Break(); }
+void Debug::DebugBreak() {
+    Break();
+}
 
 void Debug::ClearDeveloperConsole() {
     auto& hook = State().hooks.clearDeveloperConsole;
     if (hook) hook();
 }
 
-bool Debug::developerConsoleVisible() { return State().developerConsoleVisible; }
+bool Debug::developerConsoleVisible() {
+    return State().developerConsoleVisible;
+}
 
 void Debug::SetDeveloperConsoleVisible(bool visible) {
     State().developerConsoleVisible = visible;
@@ -132,4 +142,6 @@ bool Debug::isDebugBuild() {
 #endif
 }
 
-void Debug::SetPlatformHooks(PlatformHooks hooks) { State().hooks = std::move(hooks); }
+void Debug::SetPlatformHooks(PlatformHooks hooks) {
+    State().hooks = std::move(hooks);
+}

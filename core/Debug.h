@@ -47,8 +47,7 @@ struct LogContext {
     LogContext() = default;
     LogContext(std::nullptr_t) {}
     template <typename T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, char>)
-    LogContext(const T* o) : object(o) {}
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) LogContext(const T* o) : object(o) {}
 };
 
 /// The format text of a format form. Accepts anything that reads as text, but not a null
@@ -57,12 +56,13 @@ struct FormatText {
     std::string_view text;
 
     template <typename S>
-        requires(std::is_convertible_v<const S&, std::string_view> && !std::is_same_v<S, std::nullptr_t>)
-    FormatText(const S& s) : text(s) {}
+    requires(std::is_convertible_v<const S&, std::string_view> && !std::is_same_v<S, std::nullptr_t>)
+        FormatText(const S& s)
+        : text(s) {}
 };
 
 class Debug {
-public:
+  public:
     /// What the platform does with the development-view requests. Every member may be empty,
     /// which makes that request a no-op (the default: headless runs and tests draw nothing and
     /// never stop in a debugger).
@@ -204,7 +204,7 @@ public:
     /// Replaces the hooks; pass {} to go back to no-ops.
     static void SetPlatformHooks(PlatformHooks hooks);
 
-private:
+  private:
     static std::string FormatTexts(std::string_view format, std::initializer_list<std::string_view> args);
     static void WriteInfo(const std::string& text);
     static void WriteWarning(const std::string& text);
@@ -221,7 +221,9 @@ private:
 
 namespace debug_detail {
 template <typename T>
-concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
+concept Streamable = requires(std::ostream& os, const T& v) {
+    os << v;
+};
 }  // namespace debug_detail
 
 template <typename T>

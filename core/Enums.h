@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations shared across the game. Each is a plain integer enumeration whose values are
 // fixed: they are stored, compared against game ids and turned into clip names.
+#include <iterator>
 #include <string_view>
 
 struct Enums {
@@ -36,22 +37,13 @@ struct Enums {
     /// The member's name exactly as declared ("Blow_Bubbles"); clip names are built from it.
     /// A value outside the enumeration gives "None".
     static constexpr std::string_view ToString(CharacterAnimations animation) {
-        switch (animation) {
-            case CharacterAnimations::None: return "None";
-            case CharacterAnimations::Idle: return "Idle";
-            case CharacterAnimations::Song: return "Song";
-            case CharacterAnimations::Blow_Bubbles: return "Blow_Bubbles";
-            case CharacterAnimations::Cloud_Wrong: return "Cloud_Wrong";
-            case CharacterAnimations::Frame_Catch: return "Frame_Catch";
-            case CharacterAnimations::Frame_Throw: return "Frame_Throw";
-            case CharacterAnimations::Heart_Rise: return "Heart_Rise";
-            case CharacterAnimations::Jump_Offscreen: return "Jump_Offscreen";
-            case CharacterAnimations::Jump_Off_Cloud: return "Jump_Off_Cloud";
-            case CharacterAnimations::Run_From_Left: return "Run_From_Left";
-            case CharacterAnimations::Run_From_Right: return "Run_From_Right";
-            case CharacterAnimations::Wave: return "Wave";
-            case CharacterAnimations::Look_At_Stars: return "Look_At_Stars";
-        }
-        return "None";
+        // Indexed by value; the members run 0..13 without gaps.
+        constexpr std::string_view NAMES[] = {
+            "None",          "Idle",           "Song",       "Blow_Bubbles",   "Cloud_Wrong",
+            "Frame_Catch",   "Frame_Throw",    "Heart_Rise", "Jump_Offscreen", "Jump_Off_Cloud",
+            "Run_From_Left", "Run_From_Right", "Wave",       "Look_At_Stars",
+        };
+        const auto index = static_cast<int>(animation);
+        return index >= 0 && index < static_cast<int>(std::size(NAMES)) ? NAMES[index] : NAMES[0];
     }
 };

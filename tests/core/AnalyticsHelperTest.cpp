@@ -90,12 +90,9 @@ TEST(AnalyticsHelper, ObserversSeeEveryEventWithItsDataUntilRemoved) {
 
     const Data started{{"letter", "b"}, {"game", "Bubbles"}};
     const std::vector<Seen> want = {
-        {"first", Event::LOADED, std::nullopt},
-        {"second", Event::LOADED, std::nullopt},
-        {"first", Event::MINIGAME_STARTED, started},
-        {"second", Event::MINIGAME_STARTED, started},
-        {"first", Event::PARENTS_LINK_CLICKED, url},
-        {"second", Event::PARENTS_LINK_CLICKED, url},
+        {"first", Event::LOADED, std::nullopt},         {"second", Event::LOADED, std::nullopt},
+        {"first", Event::MINIGAME_STARTED, started},    {"second", Event::MINIGAME_STARTED, started},
+        {"first", Event::PARENTS_LINK_CLICKED, url},    {"second", Event::PARENTS_LINK_CLICKED, url},
         {"second", Event::SONG_COMPLETE, std::nullopt},
     };
     EXPECT_EQ(seen, want);

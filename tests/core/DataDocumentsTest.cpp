@@ -45,10 +45,10 @@ std::vector<std::string> Alphabet() {
 // Letters whose lower-case shapes a three-year-old easily takes for each other: mirror images
 // (b d p q), turned shapes (m w, n u), one stroke more or less (h n, i l). Read both ways.
 const std::map<char, std::string> CONFUSABLE = {
-    {'a', "odgqe"}, {'b', "dpqho"}, {'c', "oea"}, {'d', "bpqa"},  {'e', "coa"},  {'f', "tlij"},
-    {'g', "qpyja"}, {'h', "nkrbm"}, {'i', "ljtf"}, {'j', "ilygf"}, {'k', "xh"},   {'l', "tijf"},
+    {'a', "odgqe"}, {'b', "dpqho"}, {'c', "oea"},    {'d', "bpqa"},  {'e', "coa"},    {'f', "tlij"},
+    {'g', "qpyja"}, {'h', "nkrbm"}, {'i', "ljtf"},   {'j', "ilygf"}, {'k', "xh"},     {'l', "tijf"},
     {'m', "nwuh"},  {'n', "umhr"},  {'o', "qbpace"}, {'p', "qbdgo"}, {'q', "pbdgoa"}, {'r', "nhv"},
-    {'s', "z"},     {'t', "fli"},   {'u', "nvwym"}, {'v', "uwyr"},  {'w', "mvux"}, {'x', "kwyz"},
+    {'s', "z"},     {'t', "fli"},   {'u', "nvwym"},  {'v', "uwyr"},  {'w', "mvux"},   {'x', "kwyz"},
     {'y', "gjuvx"}, {'z', "sx"},
 };
 
@@ -61,7 +61,7 @@ bool Confusable(char a, char b) {
 }
 
 class DataDocuments : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         config = ReadDocument("Data/config.json", configProblem);
         copy = ReadDocument("Data/copy.json", copyProblem);
@@ -88,7 +88,8 @@ protected:
         }
         for (const auto& entry : byLetter[letter]) {
             if (!entry.is_string()) {
-                ADD_FAILURE() << game << " \"" << letter << "\": entry " << entry.dump() << " is not a string";
+                ADD_FAILURE() << game << " \"" << letter << "\": entry " << entry.dump()
+                              << " is not a string";
                 continue;
             }
             out.push_back(entry.get<std::string>());
@@ -118,7 +119,8 @@ TEST_F(DataDocuments, LetterListsHaveTheirLengthAndOneLowerCaseLetterPerEntry) {
     for (const auto& rule : LETTER_LISTS) {
         for (const auto& letter : Alphabet()) {
             auto list = LetterList(rule.game, letter);
-            EXPECT_EQ(list.size(), rule.count) << rule.game << " \"" << letter << "\": wrong number of entries";
+            EXPECT_EQ(list.size(), rule.count)
+                << rule.game << " \"" << letter << "\": wrong number of entries";
             for (size_t i = 0; i < list.size(); ++i) {
                 bool ok = list[i].size() == 1 && list[i][0] >= 'a' && list[i][0] <= 'z';
                 EXPECT_TRUE(ok) << rule.game << " \"" << letter << "\" entry " << i << " is \"" << list[i]
@@ -133,7 +135,8 @@ TEST_F(DataDocuments, LetterListsNeverHoldTheLetterItself) {
         for (const auto& letter : Alphabet()) {
             auto list = LetterList(rule.game, letter);
             for (size_t i = 0; i < list.size(); ++i) {
-                EXPECT_NE(list[i], letter) << rule.game << " \"" << letter << "\" holds its own letter at " << i;
+                EXPECT_NE(list[i], letter)
+                    << rule.game << " \"" << letter << "\" holds its own letter at " << i;
             }
         }
     }
@@ -186,12 +189,13 @@ TEST_F(DataDocuments, PaintRectanglesAreFourIntegersInsideThePicture) {
 TEST_F(DataDocuments, EveryCopyTextIsANonEmptyString) {
     const std::map<std::string, std::vector<std::string>> keys = {
         {"parents",
-         {"appstore_android", "appstore_ios", "info_zorbly", "visit_glim", "tm_glimmerkin", "info_meet_zorbly",
-          "info_tallywick", "visit_tally", "tm_tallywick"}},
+         {"appstore_android", "appstore_ios", "info_zorbly", "visit_glim", "tm_glimmerkin",
+          "info_meet_zorbly", "info_tallywick", "visit_tally", "tm_tallywick"}},
         {"settings", {"delete_all", "delete_confirm_desc"}},
     };
     for (const auto& [section, names] : keys) {
-        ASSERT_TRUE(copy.contains(section) && copy[section].is_object()) << "copy.json has no \"" << section << "\"";
+        ASSERT_TRUE(copy.contains(section) && copy[section].is_object())
+            << "copy.json has no \"" << section << "\"";
         for (const auto& name : names) {
             const json& value = copy[section].value(name, json());
             EXPECT_TRUE(value.is_string() && !value.get<std::string>().empty())
@@ -203,8 +207,8 @@ TEST_F(DataDocuments, EveryCopyTextIsANonEmptyString) {
 TEST_F(DataDocuments, StoreLinksAreSecureAddresses) {
     for (const char* name : {"appstore_android", "appstore_ios"}) {
         std::string link = copy["parents"].value(name, std::string());
-        EXPECT_TRUE(link.starts_with("https://")) << "copy.json \"parents\" -> \"" << name << "\" is \"" << link
-                                                  << "\", not an https address";
+        EXPECT_TRUE(link.starts_with("https://"))
+            << "copy.json \"parents\" -> \"" << name << "\" is \"" << link << "\", not an https address";
     }
 }
 

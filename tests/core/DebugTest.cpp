@@ -15,12 +15,11 @@ namespace {
 
 // Records every line that reaches the platform log while the test runs.
 class DebugTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        sink = engine::Log::AddSink([this](LogLevel level, const std::string& text) {
-            lines.emplace_back(level, text);
-        });
+        sink = engine::Log::AddSink(
+            [this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
     }
     void TearDown() override {
         engine::Log::RemoveSink(sink);
