@@ -3,11 +3,9 @@
 
 ARGS ?=
 
+# Without a display the game says how to run it (a desktop session, or xvfb-run make play).
 play: deps build-release
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "make play: no display here; running under xvfb-run (use a desktop session to see the window)"; \
-	  xvfb-run -a -s "-screen 0 1280x800x24" ./build/release/zorbly $(ARGS); \
-	else ./build/release/zorbly $(ARGS); fi
+	./build/release/zorbly $(ARGS)
 
 test: deps build-debug
 	ctest --preset debug --output-on-failure -j $$(nproc)
