@@ -1,0 +1,19 @@
+#pragma once
+// Screen views and categorised events for a maker-wide analytics service. No service is
+// attached, so both entry points accept their arguments and do nothing.
+#include <cstdint>
+#include <string_view>
+
+namespace Marrowind {
+
+class Analytics {
+  public:
+    void LogScreen(std::string_view title);
+    void LogEvent(std::string_view eventCategory, std::string_view eventAction, std::string_view eventLabel,
+                  int64_t value);
+
+    // TODO(component): derives from the engine's Component base once that exists; it has no
+    // scene values.
+};
+
+}  // namespace Marrowind

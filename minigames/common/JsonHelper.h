@@ -1,0 +1,74 @@
+#pragma once
+// JSON arrays of records, through a wrapper object: the text form is one JSON object whose only
+// member "Items" holds the array, each element written as its record. Records map to JSON
+// through nlohmann/json's to_json/from_json for T, member name for field name, e.g.
+//     struct Trailer { std::string name; int length = 0; };
+//     NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Trailer, name, length)
+// (the _WITH_DEFAULT form lets members missing from the text keep their defaults).
+//
+// Include this header only where JSON is needed; it pulls in the JSON library.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Debug.h"
+#include "minigames/common/Extensions.h"
+
+namespace Marrowind {
+
+class Extensions::JsonHelper {
+  public:
+    /// The object form of {"Items": [...]}.
+    template <typename T>
+    struct Wrapper {
+        std::vector<T> Items;
+
+        friend void to_json(nlohmann::json& json, const Wrapper& wrapper) {
+            json = nlohmann::json::object();
+            json["Items"] = wrapper.Items;
+        }
+        // An absent or null "Items" reads as an empty array.
+        friend void from_json(const nlohmann::json& json, Wrapper& wrapper) {
+            wrapper.Items.clear();
+            if (!json.is_object()) {
+                throw nlohmann::json::type_error::create(302, "the text is not a JSON object", &json);
+            }
+            auto items = json.find("Items");
+            if (items != json.end() && !items->is_null()) items->get_to(wrapper.Items);
+        }
+    };
+
+    /// The records of the text's "Items" array. Text that is not JSON, not an object, or whose
+    /// items do not read as T, is logged as an error and gives an empty array.
+    template <typename T>
+    static std::vector<T> FromJson(std::string_view text) {
+        nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+        if (json.is_discarded()) {
+            Debug::LogError("[JsonHelper] The text is not valid JSON; no items read.");
+            return {};
+        }
+        try {
+            return json.get<Wrapper<T>>().Items;
+        } catch (const nlohmann::json::exception& e) {
+            Debug::LogErrorCat("[JsonHelper] The items could not be read: ", e.what());
+            return {};
+        }
+    }
+
+    /// {"Items":[...]} in compact form, on one line. Text that is not valid UTF-8 is written with
+    /// replacement characters. A record that cannot be written is logged as an error and the
+    /// result is {"Items":[]}.
+    template <typename T>
+    static std::string ToJson(const std::vector<T>& array) {
+        try {
+            nlohmann::json json = Wrapper<T>{array};
+            return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        } catch (const nlohmann::json::exception& e) {
+            Debug::LogErrorCat("[JsonHelper] The items could not be written: ", e.what());
+            return R"({"Items":[]})";
+        }
+    }
+};
+
+}  // namespace Marrowind
