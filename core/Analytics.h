@@ -4,16 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Component.h"
+
 namespace Marrowind {
 
-class Analytics {
-  public:
+class Analytics : public engine::Component {
+public:
     void LogScreen(std::string_view title);
     void LogEvent(std::string_view eventCategory, std::string_view eventAction, std::string_view eventLabel,
                   int64_t value);
-
-    // TODO(component): derives from the engine's Component base once that exists; it has no
-    // scene values.
 };
 
 }  // namespace Marrowind

@@ -35,6 +35,10 @@ void AnalyticsHelper::TrackCustomEvent(EventValues customEvent, const EventData&
     TrackCustomEvent(customEvent, &data);
 }
 
+void AnalyticsHelper::Awake() {
+    ShowTrackingLog = showTrackingLog;
+}
+
 void AnalyticsHelper::TrackSystemInfo() {}
 
 void AnalyticsHelper::LogTracking(std::string_view eventName, const EventData* data) {

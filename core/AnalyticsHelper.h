@@ -4,14 +4,19 @@
 // harness and the scripted-play trace can see exactly what the game reports and when. A service
 // can later be attached behind TrackCustomEvent without touching the callers.
 //
+// The static entry points work with or without the component. The component, placed in the main
+// scene, carries the scene value `showTrackingLog`.
+//
 // Main thread only.
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
-class AnalyticsHelper {
-  public:
+#include "engine/Component.h"
+
+class AnalyticsHelper : public engine::Component {
+public:
     /// Usage events. The values are fixed: a service keys its reports on them.
     enum class EventValues : int {
         LOADED = 0,
@@ -75,12 +80,13 @@ class AnalyticsHelper {
     /// Removes an observer; an unknown id is ignored.
     static void RemoveObserver(int id);
 
-    /// The switch for an attached service to log what it tracks. Set from the scene value
-    /// `showTrackingLog` when the component is created.
+    /// The switch for an attached service to log what it tracks; class-wide.
     static inline bool ShowTrackingLog = true;
 
-    // TODO(component): once the engine's Component base exists, AnalyticsHelper also becomes a
-    // component placed in the main scene, with the scene value
-    //     bool showTrackingLog = true;
-    // copied into ShowTrackingLog in its Awake step. The static API above stays as it is.
+    // ---- Component -------------------------------------------------------------------------
+
+    /// Scene value, copied into ShowTrackingLog when the component is created.
+    bool showTrackingLog = true;
+
+    void Awake() override;
 };

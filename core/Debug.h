@@ -62,7 +62,7 @@ struct FormatText {
 };
 
 class Debug {
-  public:
+public:
     /// What the platform does with the development-view requests. Every member may be empty,
     /// which makes that request a no-op (the default: headless runs and tests draw nothing and
     /// never stop in a debugger).
@@ -204,7 +204,7 @@ class Debug {
     /// Replaces the hooks; pass {} to go back to no-ops.
     static void SetPlatformHooks(PlatformHooks hooks);
 
-  private:
+private:
     static std::string FormatTexts(std::string_view format, std::initializer_list<std::string_view> args);
     static void WriteInfo(const std::string& text);
     static void WriteWarning(const std::string& text);

@@ -21,7 +21,7 @@
 #include "minigames/common/Generator.h"
 
 class AlgorithmPatterns {
-  public:
+public:
     /// Keeps the first item of every run of consecutive items with equal keys (key == previous
     /// key), in source order. Equal keys that are not adjacent all survive: keys A A B A B B give
     /// the items at 0, 2, 3, 4.
@@ -40,7 +40,7 @@ class AlgorithmPatterns {
         return NearUniqueWalk(std::views::all(std::forward<R>(keys)), std::move(keyOf), closeness);
     }
 
-  private:
+private:
     template <typename K>
     struct KeyTraits {
         using Key = std::remove_cvref_t<K>;

@@ -1,6 +1,6 @@
 #pragma once
-// Enumeration with position information, per-element callbacks, colour adjusting and linear
-// remapping. Stateless; main thread.
+// Enumeration with position information, per-element callbacks, hierarchy walks, colour
+// adjusting and linear remapping. Stateless; main thread.
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "engine/Color.h"
+#include "minigames/common/Extensions.h"
 #include "minigames/common/Generator.h"
 
 class ExtensionMethods {
-  public:
+public:
     /// One element of an enumeration, with its position.
     template <typename T>
     struct Item {
@@ -50,6 +51,18 @@ class ExtensionMethods {
     requires std::invocable < Action&, std::ranges::range_reference_t<R>,
     int > static void ForEach(R&& source, Action action) { Each(std::forward<R>(source), std::move(action)); }
 
+    /// The same as Marrowind::Extensions::GetChildren, GetChildrenComponent and GetChildFirst.
+    static Marrowind::Generator<engine::GameObject*> GetChildren(engine::GameObject* object) {
+        return Marrowind::Extensions::GetChildren(object);
+    }
+    template <typename T>
+    static Marrowind::Generator<T*> GetChildrenComponent(engine::GameObject* object) {
+        return Marrowind::Extensions::GetChildrenComponent<T>(object);
+    }
+    static engine::GameObject* GetChildFirst(engine::GameObject* object) {
+        return Marrowind::Extensions::GetChildFirst(object);
+    }
+
     static engine::Color AdjustR(engine::Color color, float value);
     static engine::Color AdjustG(engine::Color color, float value);
     static engine::Color AdjustB(engine::Color color, float value);
@@ -61,7 +74,7 @@ class ExtensionMethods {
     /// divides by zero and gives an infinity or NaN.
     static float Remap(float value, float inLow, float inHigh, float outLow, float outHigh);
 
-  private:
+private:
     template <typename V>
     static Marrowind::Generator<Item<std::ranges::range_value_t<V>>> EnumerateWalk(V source) {
         using Element = Item<std::ranges::range_value_t<V>>;

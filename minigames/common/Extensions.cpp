@@ -3,8 +3,84 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Marrowind {
+namespace {
+
+template <typename Matches>
+engine::Transform* FindDepthFirst(const engine::Transform* transform, const Matches& matches) {
+    for (engine::Transform* child : transform->children()) {
+        if (matches(*child)) return child;
+        if (child->childCount() > 0) {
+            if (engine::Transform* found = FindDepthFirst(child, matches)) return found;
+        }
+    }
+    return nullptr;
+}
+
+Marrowind::Generator<engine::GameObject*> ChildWalk(engine::Ref<engine::GameObject> object, bool missing) {
+    if (missing) Debug::LogError("[Extensions] GetChildren needs an object.");
+    for (int i = 0;; ++i) {
+        engine::GameObject* go = object.get();
+        engine::Transform* child = go ? go->transform()->GetChild(i) : nullptr;
+        if (child == nullptr) co_return;
+        co_yield child->gameObject();
+    }
+}
+
+}  // namespace
+
+void Extensions::LogMissingObject(const char* operation) {
+    Debug::LogErrorCat("[Extensions] ", operation, " needs an object.");
+}
+
+Marrowind::Generator<engine::GameObject*> Extensions::GetChildren(engine::GameObject* object) {
+    return ChildWalk(engine::Ref<engine::GameObject>(object), object == nullptr);
+}
+
+engine::GameObject* Extensions::GetChildFirst(engine::GameObject* object) {
+    if (object == nullptr) {
+        LogMissingObject("GetChildFirst");
+        return nullptr;
+    }
+    engine::Transform* first = object->transform()->GetChild(0);
+    if (first == nullptr) {
+        Debug::LogErrorCat("[Extensions] GetChildFirst: \"", object->name(), "\" has no children.");
+        return nullptr;
+    }
+    return first->gameObject();
+}
+
+engine::Transform* Extensions::RemoveAllChildren(engine::Transform* transform, bool useImmediate) {
+    if (transform == nullptr) return nullptr;
+    // A copy: destroying at once takes each child out of the live list.
+    const std::vector<engine::Transform*> children = transform->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (useImmediate)
+            engine::Object::DestroyImmediate((*it)->gameObject());
+        else
+            engine::Object::Destroy((*it)->gameObject());
+    }
+    return transform;
+}
+
+engine::Transform* Extensions::FindChildRecursive(engine::Transform* transform, std::string_view name) {
+    if (transform == nullptr) {
+        LogMissingObject("FindChildRecursive");
+        return nullptr;
+    }
+    return FindDepthFirst(transform, [name](const engine::Transform& t) { return t.name() == name; });
+}
+
+engine::Transform* Extensions::FindChildWithTag(engine::Transform* transform, std::string_view tag) {
+    if (transform == nullptr) {
+        LogMissingObject("FindChildWithTag");
+        return nullptr;
+    }
+    return FindDepthFirst(transform,
+                          [tag](const engine::Transform& t) { return t.gameObject()->CompareTag(tag); });
+}
 
 int Extensions::ToInt(float value) {
     if (std::isnan(value)) return 0;

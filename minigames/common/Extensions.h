@@ -1,6 +1,7 @@
 #pragma once
-// Maker-wide helpers: clamping and adjusting of values, list picks and comparisons. Stateless;
-// main thread (the random picks use the engine's shared random source).
+// Maker-wide helpers: searches of the scene-object hierarchy, clamping and adjusting of values,
+// list picks and comparisons. Stateless; main thread (the random picks use the engine's shared
+// random source).
 //
 // The JSON helpers live in the nested Extensions::JsonHelper (minigames/common/JsonHelper.h),
 // kept apart so that only their users pull in the JSON library.
@@ -11,16 +12,45 @@
 
 #include "core/Debug.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "minigames/common/ExtensionsList.h"
+#include "minigames/common/Generator.h"
 
 namespace Marrowind {
 
 class Extensions {
-  public:
+public:
     class JsonHelper;
+
+    // ---- The scene-object hierarchy -----------------------------------------------------------
+    // The lazy walks read the child list as they go, by position, so a child added before the
+    // walk reaches its place is seen. A walk whose object is destroyed ends quietly; a null
+    // object is an error (logged) and gives nothing.
+
+    /// Each direct child of the object, in child order (grandchildren are not visited).
+    static Marrowind::Generator<engine::GameObject*> GetChildren(engine::GameObject* object);
+    /// For each direct child, in order, its component of type T, or null when it has none.
+    template <typename T>
+    static Marrowind::Generator<T*> GetChildrenComponent(engine::GameObject* object) {
+        return ChildComponentWalk<T>(engine::Ref<engine::GameObject>(object), object == nullptr);
+    }
+    /// The object of child 0. An object without children (or a null one) is an error: logged,
+    /// and null comes back.
+    static engine::GameObject* GetChildFirst(engine::GameObject* object);
+    /// Destroys every child's object, from the last child to the first: at once with
+    /// `useImmediate`, otherwise at the engine's end-of-frame destruction. Returns `transform`.
+    static engine::Transform* RemoveAllChildren(engine::Transform* transform, bool useImmediate);
+    /// Depth-first, pre-order search of the descendants for an exact, case-sensitive name:
+    /// children in order, each child's whole subtree before its next sibling. The transform
+    /// itself is never compared. Null when nothing matches.
+    static engine::Transform* FindChildRecursive(engine::Transform* transform, std::string_view name);
+    /// The same search comparing each descendant's tag with `tag`.
+    static engine::Transform* FindChildWithTag(engine::Transform* transform, std::string_view tag);
 
     // ---- Numbers ---------------------------------------------------------------------------
 
@@ -137,6 +167,20 @@ class Extensions {
         if (firstIndex == secondIndex) return;
         using std::swap;
         swap(list[static_cast<size_t>(firstIndex)], list[static_cast<size_t>(secondIndex)]);
+    }
+
+private:
+    static void LogMissingObject(const char* operation);
+
+    template <typename T>
+    static Marrowind::Generator<T*> ChildComponentWalk(engine::Ref<engine::GameObject> object, bool missing) {
+        if (missing) LogMissingObject("GetChildrenComponent");
+        for (int i = 0;; ++i) {
+            engine::GameObject* go = object.get();
+            engine::Transform* child = go ? go->transform()->GetChild(i) : nullptr;
+            if (child == nullptr) co_return;
+            co_yield child->gameObject()->GetComponent<T>();
+        }
     }
 };
 

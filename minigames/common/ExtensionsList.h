@@ -12,7 +12,7 @@
 #include "minigames/common/ICloneable.h"
 
 class ExtensionsList {
-  public:
+public:
     /// Shuffles in place with the engine's shared random source (never seeded here): for
     /// i = 0 .. n-2, swaps element i with element Random::Range(i, n). Exactly n-1 draws for n >= 2;
     /// lists of 0 or 1 elements are left alone and draw nothing. Every order is equally likely.
@@ -45,7 +45,7 @@ class ExtensionsList {
         return out;
     }
 
-  private:
+private:
     template <typename T>
     static std::unique_ptr<T> CloneOne(const T* element, size_t index) {
         if (element == nullptr) {

@@ -27,7 +27,7 @@ namespace Marrowind {
 
 template <typename T>
 class Generator {
-  public:
+public:
     using value_type = std::remove_cvref_t<T>;
 
     struct promise_type {
@@ -54,7 +54,7 @@ class Generator {
     using Handle = std::coroutine_handle<promise_type>;
 
     class iterator {
-      public:
+    public:
         using iterator_concept = std::input_iterator_tag;
         using value_type = Generator::value_type;
         using difference_type = std::ptrdiff_t;
@@ -71,7 +71,7 @@ class Generator {
             return !it.handle_ || it.handle_.done();
         }
 
-      private:
+    private:
         friend class Generator;
         explicit iterator(Handle handle) : handle_(handle) {}
         Handle handle_{};
@@ -107,7 +107,7 @@ class Generator {
     }
     std::default_sentinel_t end() const noexcept { return std::default_sentinel; }
 
-  private:
+private:
     explicit Generator(Handle handle) : handle_(handle) {}
 
     static void Advance(Handle handle) {

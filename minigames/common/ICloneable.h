@@ -3,7 +3,7 @@
 #include <memory>
 
 class ICloneable {
-  public:
+public:
     virtual ~ICloneable() = default;
     /// A new, independent copy of the same dynamic type, or null when this object cannot be
     /// copied.

@@ -18,7 +18,7 @@
 namespace Marrowind {
 
 class Extensions::JsonHelper {
-  public:
+public:
     /// The object form of {"Items": [...]}.
     template <typename T>
     struct Wrapper {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 using Event = AnalyticsHelper::EventValues;
 using Data = AnalyticsHelper::EventData;
 
@@ -111,4 +114,17 @@ TEST(AnalyticsHelper, ObserverMayRemoveItselfAndAddOthersWhileCalled) {
     AnalyticsHelper::TrackCustomEvent(Event::TRAILER_CLOSED);
     AnalyticsHelper::RemoveObserver(late);
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "late"}));
+}
+
+TEST(AnalyticsHelper, ComponentCopiesItsSceneValueWhenCreated) {
+    engine::Engine engine;
+    for (bool value : {false, true, false}) {
+        engine.BeginBuild();
+        auto* helper = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsHelper>();
+        helper->showTrackingLog = value;  // set by the scene builder before the component wakes
+        AnalyticsHelper::ShowTrackingLog = !value;
+        engine.EndBuild();
+        EXPECT_EQ(AnalyticsHelper::ShowTrackingLog, value);
+    }
+    AnalyticsHelper::ShowTrackingLog = true;
 }

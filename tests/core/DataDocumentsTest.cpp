@@ -61,7 +61,7 @@ bool Confusable(char a, char b) {
 }
 
 class DataDocuments : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         config = ReadDocument("Data/config.json", configProblem);
         copy = ReadDocument("Data/copy.json", copyProblem);

@@ -15,7 +15,7 @@ namespace {
 
 // Records every line that reaches the platform log while the test runs.
 class DebugTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
         sink = engine::Log::AddSink(

@@ -72,7 +72,7 @@ TEST(Shuffle, EveryOrderOfThreeIsEquallyLikely) {
 namespace {
 
 class Sheep : public ICloneable {
-  public:
+public:
     explicit Sheep(std::string n) : name(std::move(n)) {}
     std::unique_ptr<ICloneable> Clone() const override { return std::make_unique<Sheep>(*this); }
     std::string name;
@@ -80,19 +80,19 @@ class Sheep : public ICloneable {
 
 // Cannot be copied: its clone comes back empty.
 class Ghost : public Sheep {
-  public:
+public:
     Ghost() : Sheep("ghost") {}
     std::unique_ptr<ICloneable> Clone() const override { return nullptr; }
 };
 
 class Stone : public ICloneable {
-  public:
+public:
     std::unique_ptr<ICloneable> Clone() const override { return std::make_unique<Stone>(); }
 };
 
 // Its clone is of another type altogether.
 class Impostor : public Sheep {
-  public:
+public:
     Impostor() : Sheep("impostor") {}
     std::unique_ptr<ICloneable> Clone() const override { return std::make_unique<Stone>(); }
 };

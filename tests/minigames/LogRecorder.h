@@ -9,7 +9,7 @@
 namespace minigames_test {
 
 class LogRecorder {
-  public:
+public:
     LogRecorder() {
         engine::Log::SetConsoleEnabled(false);
         sink_ = engine::Log::AddSink(
@@ -32,7 +32,7 @@ class LogRecorder {
         return errors;
     }
 
-  private:
+private:
     int sink_ = 0;
     std::vector<std::pair<engine::LogLevel, std::string>> lines_;
 };
