@@ -22,7 +22,7 @@ std::shared_ptr<engine::SoundHandle> lastLetterCue;
 std::optional<engine::JsonValue> ReadDocument(const std::string& path, std::string& error) {
     auto text = engine::Resources::LoadText(path);
     if (!text) {
-        error = "Cannot read " + path + " from the game's resources (" + engine::Resources::ResourceRoot().string() +
+        error = "Cannot read " + path + " from the game's resources (" + engine::Resources::ResourceRoot() +
                 ")";
         return std::nullopt;
     }

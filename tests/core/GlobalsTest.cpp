@@ -92,7 +92,7 @@ TEST_F(GlobalsTest, BrokenDocumentsAreReportedWithFileAndPosition) {
     auto dir = h.tempDir() / "data";
     std::filesystem::create_directories(dir / "Data");
     std::ofstream(dir / "Data" / "config.json") << "{\n  \"bubbles\": {\n    \"a\": [\"b\",]\n  }\n}\n";
-    engine::Resources::SetResourceRoot(dir);
+    engine::Resources::SetResourceRoot(dir.string());
     auto problem = Globals::CheckDocuments();
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find("Data/config.json is not valid JSON at line 3, column"), std::string::npos) << *problem;

@@ -4,7 +4,10 @@
 #include <set>
 #include <utility>
 
+#include "core/AnalyticsHelper.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/StoredPreferences.h"
 
 namespace testing_support {
 
@@ -29,9 +32,20 @@ Harness::Harness(HarnessOptions options)
     audio_ = audio.get();
     engine::AudioManager::Install(std::move(audio));
     cues_ = std::make_unique<CueRecorder>(*audio_);
+    engine::StoredPreferences::Install(engine::PlayerPrefs::Open(prefsPath()));
+    analyticsObserver_ = AnalyticsHelper::AddObserver(
+        [this](AnalyticsHelper::EventValues e, const AnalyticsHelper::EventData* data) {
+            AnalyticsEvent ev;
+            ev.name = AnalyticsHelper::ToString(e);
+            ev.hasData = data != nullptr;
+            if (data) ev.data = *data;
+            ev.time = Now();
+            events_.push_back(std::move(ev));
+        });
 }
 
 Harness::~Harness() {
+    AnalyticsHelper::RemoveObserver(analyticsObserver_);
     cues_.reset();
     engine_.reset();
 }
@@ -50,5 +64,19 @@ void Harness::RunFor(double seconds) { clock_.RunFor(*engine_, seconds); }
 bool Harness::RunUntil(std::function<bool()> pred, double timeoutSeconds) {
     return clock_.RunUntil(*engine_, pred, timeoutSeconds);
 }
+
+std::vector<std::string> Harness::EventNames() const {
+    std::vector<std::string> out;
+    for (const auto& e : events_) out.push_back(e.name);
+    return out;
+}
+
+size_t Harness::EventCount(const std::string& name) const {
+    size_t n = 0;
+    for (const auto& e : events_) n += e.name == name;
+    return n;
+}
+
+bool Harness::IsCuePlaying(const std::string& cue) const { return engine::AudioManager::Instance().IsCuePlaying(cue); }
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,11 +83,24 @@ public:
 
     // --- Files -----------------------------------------------------------------------------
     const std::filesystem::path& tempDir() const { return tempDir_.path(); }
-    /// Where the test's preferences store lives (the store itself is opened by its own helper).
+    /// The test's preferences store: a real file, installed as the engine's store.
     std::filesystem::path prefsPath() const { return tempDir_.path() / "prefs.sqlite3"; }
 
     // --- Analytics -------------------------------------------------------------------------
-    // The analytics recorder joins here once the analytics front exists.
+    struct AnalyticsEvent {
+        std::string name;                          // "MINIGAME_STARTED"
+        std::map<std::string, std::string> data;   // empty when raised without data
+        bool hasData = false;
+        double time = 0;
+    };
+    /// Every analytics event raised since the harness started (or ClearEvents), in order.
+    const std::vector<AnalyticsEvent>& Events() const { return events_; }
+    std::vector<std::string> EventNames() const;
+    size_t EventCount(const std::string& name) const;
+    void ClearEvents() { events_.clear(); }
+
+    /// True while a cue of that name plays.
+    bool IsCuePlaying(const std::string& cue) const;
 
 private:
     struct CueTable;
@@ -98,6 +112,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     headless::HeadlessAudio* audio_ = nullptr;  // owned by the engine's audio slot
     std::unique_ptr<CueRecorder> cues_;
+    std::vector<AnalyticsEvent> events_;
+    int analyticsObserver_ = 0;
 };
 
 }  // namespace testing_support
