@@ -309,7 +309,7 @@ void TweenSystem::Begin(TweenState& s) {
 void TweenSystem::Apply(TweenState& s, float ratio) {
     int n = ValueCount(s.kind);
     if (n == 0) return;
-    float v[4];
+    float v[4] = {0, 0, 0, 0};
     for (int i = 0; i < n; ++i) v[i] = Mix(s.from[i], s.to[i], ratio);
     Vector3 v3{v[0], n >= 3 ? v[1] : 0.0f, n >= 3 ? v[2] : 0.0f};
 
