@@ -28,7 +28,7 @@ void DrawButton(Canvas& canvas, float cx, float cy, const ButtonStyle& style) {
                    Gradient::Linear({cx, fy - fr * 0.86f}, {cx, fy - fr * 0.14f}, WithAlpha(Color::white(), 0.5f),
                                     WithAlpha(Color::white(), 0.0f)));
         c.NewPath();
-        float iconSize = fr * 1.05f;
+        float iconSize = fr * 1.22f;
         DrawIcon(c, style.icon, cx, fy + r * 0.05f, iconSize, WithAlpha(Darken(base, 0.45f), 0.35f));
         DrawIcon(c, style.icon, cx, fy, iconSize, style.iconColor);
     };

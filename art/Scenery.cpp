@@ -73,7 +73,7 @@ void DrawHills(Canvas& canvas, float top, const HillsStyle& style) {
     Ridge front{};
     for (size_t i = 0; i < layers; ++i) {
         float depth = layers == 1 ? 1.0f : static_cast<float>(i) / (layers - 1);  // 0 back … 1 front
-        Ridge ridge{top + h * (0.22f + 0.38f * depth), h * (0.11f - 0.03f * depth), w};
+        Ridge ridge{top + h * (0.24f + 0.36f * depth), h * (0.16f - 0.05f * depth), w};
         for (size_t k = 0; k < ridge.cycles.size(); ++k) {
             ridge.cycles[k] = random.Range(1, 3) + static_cast<int>(k) * 2;
             ridge.phase[k] = random.Range(0.0f, TAU);
@@ -106,13 +106,13 @@ void DrawHills(Canvas& canvas, float top, const HillsStyle& style) {
         float x = random.Range(margin, w - margin);
         float y = front.At(x) + random.Range(h * 0.06f, h * 0.3f);
         if (y > top + h - h * 0.05f) continue;
-        Tuft(canvas, x, y, h * random.Range(0.06f, 0.09f), Darken(style.colors.back(), 0.18f));
+        Tuft(canvas, x, y, h * random.Range(0.07f, 0.11f), Darken(style.colors.back(), 0.18f));
     }
     for (int i = 0; i < style.flowers; ++i) {
         float x = random.Range(margin, w - margin);
         float y = front.At(x) + random.Range(h * 0.08f, h * 0.3f);
         if (y > top + h - h * 0.1f) continue;
-        Flower(canvas, x, y, h * random.Range(0.028f, 0.04f), petals[static_cast<size_t>(random.Range(0, 4))]);
+        Flower(canvas, x, y, h * random.Range(0.04f, 0.055f), petals[static_cast<size_t>(random.Range(0, 4))]);
     }
 }
 

@@ -45,13 +45,14 @@ Path HeartPath(float cx, float cy, float size) {
     auto X = [&](float u) { return cx + u * s; };
     auto Y = [&](float v) { return cy + v * s; };
     Path p;
-    p.MoveTo(X(0), Y(0.92f))
-        .CurveTo(X(-0.12f), Y(0.82f), X(-1.0f), Y(0.25f), X(-1.0f), Y(-0.3f))
-        .CurveTo(X(-1.0f), Y(-0.72f), X(-0.72f), Y(-0.94f), X(-0.48f), Y(-0.94f))
-        .CurveTo(X(-0.22f), Y(-0.94f), X(-0.06f), Y(-0.76f), X(0), Y(-0.56f))
-        .CurveTo(X(0.06f), Y(-0.76f), X(0.22f), Y(-0.94f), X(0.48f), Y(-0.94f))
-        .CurveTo(X(0.72f), Y(-0.94f), X(1.0f), Y(-0.72f), X(1.0f), Y(-0.3f))
-        .CurveTo(X(1.0f), Y(0.25f), X(0.12f), Y(0.82f), X(0), Y(0.92f))
+    // Round lobes and a softened tip: a heart drawn by hand, not a geometric one.
+    p.MoveTo(X(0), Y(0.9f))
+        .CurveTo(X(-0.08f), Y(0.9f), X(-1.0f), Y(0.36f), X(-1.0f), Y(-0.26f))
+        .CurveTo(X(-1.0f), Y(-0.7f), X(-0.74f), Y(-0.92f), X(-0.48f), Y(-0.92f))
+        .CurveTo(X(-0.22f), Y(-0.92f), X(-0.05f), Y(-0.74f), X(0), Y(-0.52f))
+        .CurveTo(X(0.05f), Y(-0.74f), X(0.22f), Y(-0.92f), X(0.48f), Y(-0.92f))
+        .CurveTo(X(0.74f), Y(-0.92f), X(1.0f), Y(-0.7f), X(1.0f), Y(-0.26f))
+        .CurveTo(X(1.0f), Y(0.36f), X(0.08f), Y(0.9f), X(0), Y(0.9f))
         .Close();
     return p;
 }
