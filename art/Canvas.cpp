@@ -215,6 +215,13 @@ Path Canvas::CopyPath() const {
     if (path->status == CAIRO_STATUS_SUCCESS) {
         for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
             const cairo_path_data_t* d = &path->data[i];
+            // A move that starts nothing (Cairo adds one after every close, and text drawing
+            // leaves one at its origin) would only stretch the path's bounds.
+            int next = i + d->header.length;
+            if (d->header.type == CAIRO_PATH_MOVE_TO &&
+                (next >= path->num_data || path->data[next].header.type == CAIRO_PATH_MOVE_TO)) {
+                continue;
+            }
             auto px = [d](int k) { return static_cast<float>(d[k].point.x); };
             auto py = [d](int k) { return static_cast<float>(d[k].point.y); };
             switch (d->header.type) {

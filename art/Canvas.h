@@ -70,7 +70,7 @@ public:
     /// The outlines of `text` laid out with `font`, its baseline starting at (x, y). Emoji and
     /// other bitmap glyphs have no outline and add nothing.
     void AppendGlyphPath(std::string_view text, const Font& font, float x, float y);
-    /// The current path in user space, curves as cubics.
+    /// The current path in user space, curves as cubics; moves that start nothing are dropped.
     Path CopyPath() const;
     /// What filling the current path would cover, in user space; empty when nothing.
     Box PathExtents() const;

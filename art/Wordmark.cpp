@@ -61,7 +61,8 @@ engine::TexturePtr WordmarkTexture(const WordmarkStyle& style) {
     Box all;
     for (const auto& p : pieces) all = all.Union(p.ink);
     float edge = font.size * 0.07f, outline = font.size * 0.035f;
-    float margin = edge + font.size * 0.12f;  // sticker edge, tilt and shadow
+    // Room for the sticker edge, the tilt's swing and the shadow's offset and blur.
+    float margin = edge + outline + font.size * 0.17f;
     int w = static_cast<int>(std::ceil(all.width + 2 * margin));
     int h = static_cast<int>(std::ceil(all.height + 2 * margin));
     Canvas c(w, h);
