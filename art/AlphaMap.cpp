@@ -43,7 +43,8 @@ void DistanceTransform1D(const float* f, int n, float* d, int* v, float* z) {
 }  // namespace
 
 AlphaMap::AlphaMap(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       alpha_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
 
 uint8_t AlphaMap::at(int x, int y) const {
@@ -107,7 +108,8 @@ void AlphaMap::Blur(float radius) {
     // Three box passes of width w give a Gaussian of variance 3 (w² − 1) / 12; a visible spread
     // of `radius` is about two standard deviations.
     float sigma = radius * 0.5f;
-    int box = std::max(1, static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f)));
+    int box =
+        std::max(1, static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f)));
     for (int pass = 0; pass < 3; ++pass) {
         BoxPass(box, true);
         BoxPass(box, false);

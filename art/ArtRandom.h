@@ -7,7 +7,7 @@
 namespace art {
 
 class ArtRandom {
-public:
+  public:
     explicit ArtRandom(uint64_t seed) : state_(seed) {}
 
     /// SplitMix64: every seed, 0 included, gives a well-mixed sequence.
@@ -19,7 +19,8 @@ public:
     }
     /// Uniform in [lo, hi).
     float Range(float lo, float hi) {
-        return lo + (hi - lo) * static_cast<float>(static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0));
+        return lo +
+               (hi - lo) * static_cast<float>(static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0));
     }
     /// Uniform integer in [lo, hi); lo when the range is empty.
     int Range(int lo, int hi) {
@@ -27,7 +28,7 @@ public:
         return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo));
     }
 
-private:
+  private:
     uint64_t state_;
 };
 

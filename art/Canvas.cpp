@@ -15,7 +15,9 @@ namespace {
 
 constexpr int MAX_SIDE = 16384;
 
-double Channel(float v) { return std::clamp(static_cast<double>(v), 0.0, 1.0); }
+double Channel(float v) {
+    return std::clamp(static_cast<double>(v), 0.0, 1.0);
+}
 
 void SetSource(cairo_t* cr, const Paint& paint) {
     if (const auto* c = std::get_if<engine::Color>(&paint.value)) {
@@ -38,35 +40,44 @@ void SetSource(cairo_t* cr, const Paint& paint) {
 
 cairo_line_join_t ToCairo(LineJoin j) {
     switch (j) {
-        case LineJoin::Miter: return CAIRO_LINE_JOIN_MITER;
-        case LineJoin::Bevel: return CAIRO_LINE_JOIN_BEVEL;
-        case LineJoin::Round: break;
+        case LineJoin::Miter:
+            return CAIRO_LINE_JOIN_MITER;
+        case LineJoin::Bevel:
+            return CAIRO_LINE_JOIN_BEVEL;
+        case LineJoin::Round:
+            break;
     }
     return CAIRO_LINE_JOIN_ROUND;
 }
 
 cairo_line_cap_t ToCairo(LineCap c) {
     switch (c) {
-        case LineCap::Butt: return CAIRO_LINE_CAP_BUTT;
-        case LineCap::Square: return CAIRO_LINE_CAP_SQUARE;
-        case LineCap::Round: break;
+        case LineCap::Butt:
+            return CAIRO_LINE_CAP_BUTT;
+        case LineCap::Square:
+            return CAIRO_LINE_CAP_SQUARE;
+        case LineCap::Round:
+            break;
     }
     return CAIRO_LINE_CAP_ROUND;
 }
 
 cairo_operator_t ToCairo(BlendMode m) {
     switch (m) {
-        case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
-        case BlendMode::Add: return CAIRO_OPERATOR_ADD;
-        case BlendMode::Normal: break;
+        case BlendMode::Erase:
+            return CAIRO_OPERATOR_DEST_OUT;
+        case BlendMode::Add:
+            return CAIRO_OPERATOR_ADD;
+        case BlendMode::Normal:
+            break;
     }
     return CAIRO_OPERATOR_OVER;
 }
 
 // Straight RGBA into a new premultiplied ARGB32 surface.
 cairo_surface_t* SurfaceFromTexture(const engine::Texture& t) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(t.width(), 1),
-                                                    std::max(t.height(), 1));
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(t.width(), 1), std::max(t.height(), 1));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return s;
     cairo_surface_flush(s);
     unsigned char* dst = cairo_image_surface_get_data(s);
@@ -101,8 +112,8 @@ PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const Font& font) {
 
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, font.family.c_str());
-    pango_font_description_set_weight(desc, font.weight == FontWeight::Bold ? PANGO_WEIGHT_BOLD
-                                                                             : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(
+        desc, font.weight == FontWeight::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(desc, std::max(font.size, 0.1f) * PANGO_SCALE);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
@@ -116,7 +127,9 @@ bool ValidText(std::string_view text) {
     return false;
 }
 
-float Baseline(PangoLayout* layout) { return static_cast<float>(pango_layout_get_baseline(layout)) / PANGO_SCALE; }
+float Baseline(PangoLayout* layout) {
+    return static_cast<float>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+}
 
 }  // namespace
 
@@ -161,8 +174,12 @@ Canvas::~Canvas() = default;
 Canvas::Canvas(Canvas&&) noexcept = default;
 Canvas& Canvas::operator=(Canvas&&) noexcept = default;
 
-int Canvas::width() const { return impl_->width; }
-int Canvas::height() const { return impl_->height; }
+int Canvas::width() const {
+    return impl_->width;
+}
+int Canvas::height() const {
+    return impl_->height;
+}
 
 void Canvas::Clear(const engine::Color& color) {
     cairo_t* cr = impl_->cr;
@@ -176,23 +193,37 @@ void Canvas::Clear(const engine::Color& color) {
 
 // --- Paths ---------------------------------------------------------------------------------
 
-void Canvas::NewPath() { cairo_new_path(impl_->cr); }
+void Canvas::NewPath() {
+    cairo_new_path(impl_->cr);
+}
 
 void Canvas::AppendPath(const Path& path) {
     cairo_t* cr = impl_->cr;
     for (const auto& e : path.elements()) {
         const auto* p = e.points;
         switch (e.verb) {
-            case Path::Verb::MoveTo: cairo_move_to(cr, p[0].x, p[0].y); break;
-            case Path::Verb::LineTo: cairo_line_to(cr, p[0].x, p[0].y); break;
-            case Path::Verb::CurveTo: cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
-            case Path::Verb::Close: cairo_close_path(cr); break;
+            case Path::Verb::MoveTo:
+                cairo_move_to(cr, p[0].x, p[0].y);
+                break;
+            case Path::Verb::LineTo:
+                cairo_line_to(cr, p[0].x, p[0].y);
+                break;
+            case Path::Verb::CurveTo:
+                cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+                break;
+            case Path::Verb::Close:
+                cairo_close_path(cr);
+                break;
         }
     }
 }
 
-void Canvas::AppendCircle(float cx, float cy, float radius) { AppendPath(Path::Circle(cx, cy, radius)); }
-void Canvas::AppendEllipse(float cx, float cy, float rx, float ry) { AppendPath(Path::Ellipse(cx, cy, rx, ry)); }
+void Canvas::AppendCircle(float cx, float cy, float radius) {
+    AppendPath(Path::Circle(cx, cy, radius));
+}
+void Canvas::AppendEllipse(float cx, float cy, float rx, float ry) {
+    AppendPath(Path::Ellipse(cx, cy, rx, ry));
+}
 void Canvas::AppendRoundedRect(float x, float y, float width, float height, float radius) {
     AppendPath(Path::RoundedRect(x, y, width, height, radius));
 }
@@ -225,10 +256,18 @@ Path Canvas::CopyPath() const {
             auto px = [d](int k) { return static_cast<float>(d[k].point.x); };
             auto py = [d](int k) { return static_cast<float>(d[k].point.y); };
             switch (d->header.type) {
-                case CAIRO_PATH_MOVE_TO: out.MoveTo(px(1), py(1)); break;
-                case CAIRO_PATH_LINE_TO: out.LineTo(px(1), py(1)); break;
-                case CAIRO_PATH_CURVE_TO: out.CurveTo(px(1), py(1), px(2), py(2), px(3), py(3)); break;
-                case CAIRO_PATH_CLOSE_PATH: out.Close(); break;
+                case CAIRO_PATH_MOVE_TO:
+                    out.MoveTo(px(1), py(1));
+                    break;
+                case CAIRO_PATH_LINE_TO:
+                    out.LineTo(px(1), py(1));
+                    break;
+                case CAIRO_PATH_CURVE_TO:
+                    out.CurveTo(px(1), py(1), px(2), py(2), px(3), py(3));
+                    break;
+                case CAIRO_PATH_CLOSE_PATH:
+                    out.Close();
+                    break;
             }
         }
     }
@@ -240,7 +279,8 @@ Box Canvas::PathExtents() const {
     double x0, y0, x1, y1;
     cairo_fill_extents(impl_->cr, &x0, &y0, &x1, &y1);
     if (x1 <= x0 || y1 <= y0) return {};
-    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+            static_cast<float>(y1 - y0)};
 }
 
 void Canvas::Fill(const Paint& paint, FillRule rule) {
@@ -281,7 +321,9 @@ void Canvas::FillAll(const Paint& paint) {
     cairo_paint(impl_->cr);
 }
 
-void Canvas::Clip() { cairo_clip(impl_->cr); }
+void Canvas::Clip() {
+    cairo_clip(impl_->cr);
+}
 
 // --- State ---------------------------------------------------------------------------------
 
@@ -299,8 +341,12 @@ void Canvas::Restore() {
     cairo_restore(impl_->cr);
 }
 
-void Canvas::Translate(float dx, float dy) { cairo_translate(impl_->cr, dx, dy); }
-void Canvas::Rotate(float radians) { cairo_rotate(impl_->cr, radians); }
+void Canvas::Translate(float dx, float dy) {
+    cairo_translate(impl_->cr, dx, dy);
+}
+void Canvas::Rotate(float radians) {
+    cairo_rotate(impl_->cr, radians);
+}
 void Canvas::Scale(float sx, float sy) {
     // A zero scale would make the matrix singular, which Cairo treats as a permanent error.
     if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy)) {
@@ -309,7 +355,9 @@ void Canvas::Scale(float sx, float sy) {
     }
     cairo_scale(impl_->cr, sx, sy);
 }
-void Canvas::SetBlendMode(BlendMode mode) { cairo_set_operator(impl_->cr, ToCairo(mode)); }
+void Canvas::SetBlendMode(BlendMode mode) {
+    cairo_set_operator(impl_->cr, ToCairo(mode));
+}
 
 void Canvas::BeginLayer() {
     cairo_push_group(impl_->cr);
@@ -342,8 +390,11 @@ void Canvas::DrawWithShadow(const Shadow& shadow, const std::function<void(Canva
     cairo_identity_matrix(cr);
     if (!ink.empty() && shadow.color.a > 0) {
         // Only the inked part plus room for the spread and blur is filtered.
-        int margin = static_cast<int>(std::ceil(std::max(shadow.spread, 0.0f) + std::max(shadow.blur, 0.0f) * 1.5f)) + 2;
-        int x0 = std::max(0, static_cast<int>(ink.x) - margin), y0 = std::max(0, static_cast<int>(ink.y) - margin);
+        int margin =
+            static_cast<int>(std::ceil(std::max(shadow.spread, 0.0f) + std::max(shadow.blur, 0.0f) * 1.5f)) +
+            2;
+        int x0 = std::max(0, static_cast<int>(ink.x) - margin),
+            y0 = std::max(0, static_cast<int>(ink.y) - margin);
         int x1 = std::min(impl_->width, static_cast<int>(ink.right()) + margin);
         int y1 = std::min(impl_->height, static_cast<int>(ink.bottom()) + margin);
         AlphaMap alpha(x1 - x0, y1 - y0);
@@ -359,8 +410,8 @@ void Canvas::DrawWithShadow(const Shadow& shadow, const std::function<void(Canva
             std::copy_n(alpha.data() + static_cast<size_t>(y) * alpha.width(), alpha.width(),
                         maskData.data() + static_cast<size_t>(y) * maskStride);
         }
-        cairo_surface_t* mask = cairo_image_surface_create_for_data(maskData.data(), CAIRO_FORMAT_A8,
-                                                                    alpha.width(), alpha.height(), maskStride);
+        cairo_surface_t* mask = cairo_image_surface_create_for_data(
+            maskData.data(), CAIRO_FORMAT_A8, alpha.width(), alpha.height(), maskStride);
         SetSource(cr, shadow.color);
         cairo_mask_surface(cr, mask, x0 + shadow.offsetX, y0 + shadow.offsetY);
         cairo_surface_destroy(mask);
@@ -398,7 +449,8 @@ void Canvas::DrawText(std::string_view text, const Font& font, float x, float y,
     g_object_unref(layout);
 }
 
-void Canvas::DrawTextCentered(std::string_view text, const Font& font, float cx, float cy, const Paint& paint) {
+void Canvas::DrawTextCentered(std::string_view text, const Font& font, float cx, float cy,
+                              const Paint& paint) {
     TextExtents e = MeasureText(text, font);
     DrawText(text, font, cx - e.ink.centerX(), cy - e.ink.centerY(), paint);
 }
@@ -424,7 +476,8 @@ void Canvas::DrawTexture(const engine::Texture& texture, float x, float y, float
 }
 
 void Canvas::DrawTexture(const engine::Texture& texture, float x, float y, float opacity) {
-    DrawTexture(texture, x, y, static_cast<float>(texture.width()), static_cast<float>(texture.height()), opacity);
+    DrawTexture(texture, x, y, static_cast<float>(texture.width()), static_cast<float>(texture.height()),
+                opacity);
 }
 
 // --- Output --------------------------------------------------------------------------------
@@ -444,11 +497,13 @@ Box Canvas::InkBounds(int threshold) const {
         }
     }
     if (r < 0) return {};
-    return {static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l + 1), static_cast<float>(b - t + 1)};
+    return {static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l + 1),
+            static_cast<float>(b - t + 1)};
 }
 
 engine::TexturePtr Canvas::ToTexture(std::string name) const {
-    return ToTexture(std::move(name), Box{0, 0, static_cast<float>(impl_->width), static_cast<float>(impl_->height)});
+    return ToTexture(std::move(name),
+                     Box{0, 0, static_cast<float>(impl_->width), static_cast<float>(impl_->height)});
 }
 
 engine::TexturePtr Canvas::ToTexture(std::string name, const Box& crop) const {
@@ -473,7 +528,9 @@ engine::TexturePtr Canvas::ToTexture(std::string name, const Box& crop) const {
                 o[0] = o[1] = o[2] = o[3] = 0;
                 continue;
             }
-            auto straight = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+            auto straight = [a](uint32_t c) {
+                return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+            };
             o[0] = straight((p >> 16) & 0xff);
             o[1] = straight((p >> 8) & 0xff);
             o[2] = straight(p & 0xff);

@@ -40,13 +40,13 @@ struct StrokeStyle {
 /// (they ignore the current transform).
 struct Shadow {
     float offsetX = 0, offsetY = 4;
-    float blur = 8;     ///< softness: how far the shadow fades out, pixels
-    float spread = 0;   ///< grows the shape before blurring (halos, sticker outlines), pixels
+    float blur = 8;    ///< softness: how far the shadow fades out, pixels
+    float spread = 0;  ///< grows the shape before blurring (halos, sticker outlines), pixels
     engine::Color color = {0, 0, 0, 0.3f};
 };
 
 class Canvas {
-public:
+  public:
     /// Transparent to start with. A size below 1 or above 16384 logs a warning and gives 1×1.
     Canvas(int width, int height);
     ~Canvas();
@@ -128,7 +128,7 @@ public:
     /// Writes a PNG; false (with a warning) when the file cannot be written.
     bool WritePng(const std::string& path) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -22,9 +22,9 @@ engine::TexturePtr ContactSheet() {
     c.FillAll(Color::Hex(0xF4F1FA));
 
     // Buttons: every icon, cycling through the candy colours.
-    const std::array<Color, 8> candy = {Palette::BUTTON_GREEN, Palette::BUTTON_BLUE,   Palette::BUTTON_ORANGE,
-                                        Palette::BUTTON_PINK,  Palette::BUTTON_PURPLE, Palette::BUTTON_RED,
-                                        Palette::BUTTON_YELLOW, Palette::BUTTON_TEAL};
+    const std::array<Color, 8> candy = {
+        Palette::BUTTON_GREEN,  Palette::BUTTON_BLUE, Palette::BUTTON_ORANGE, Palette::BUTTON_PINK,
+        Palette::BUTTON_PURPLE, Palette::BUTTON_RED,  Palette::BUTTON_YELLOW, Palette::BUTTON_TEAL};
     float x = 70;
     size_t i = 0;
     for (Icon icon : AllIcons()) {
@@ -44,7 +44,8 @@ engine::TexturePtr ContactSheet() {
         x += t->width() + 14;
         ++i;
     }
-    auto regular = LetterTexture({.text = "a", .size = 170, .weight = FontWeight::Regular, .fill = Palette::BUTTON_TEAL});
+    auto regular = LetterTexture(
+        {.text = "a", .size = 170, .weight = FontWeight::Regular, .fill = Palette::BUTTON_TEAL});
     c.DrawTexture(*regular, x + 10, 330 - regular->height() * 0.5f);
 
     // Pictures with their halos, on sky, on grass and on a strong colour.

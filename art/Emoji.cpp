@@ -23,8 +23,8 @@ void DrawEmoji(Canvas& canvas, float cx, float cy, float box, const EmojiStyle& 
         picture(canvas);
         return;
     }
-    canvas.DrawWithShadow({.offsetX = 0, .offsetY = 0, .blur = halo * 0.6f, .spread = halo, .color = style.haloColor},
-                          picture);
+    canvas.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 0, .blur = halo * 0.6f, .spread = halo, .color = style.haloColor}, picture);
 }
 
 engine::TexturePtr EmojiTexture(const EmojiStyle& style) {

@@ -8,9 +8,9 @@
 namespace art {
 
 struct EmojiStyle {
-    std::string text;       ///< one emoji (a grapheme; ZWJ sequences are fine)
-    int size = 160;         ///< side of the square texture, pixels
-    float halo = -1;        ///< halo width, pixels; negative: 6 % of size; 0: none
+    std::string text;  ///< one emoji (a grapheme; ZWJ sequences are fine)
+    int size = 160;    ///< side of the square texture, pixels
+    float halo = -1;   ///< halo width, pixels; negative: 6 % of size; 0: none
     engine::Color haloColor = {1, 1, 1, 0.95f};
 };
 

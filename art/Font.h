@@ -18,7 +18,9 @@ struct Font {
     float size = 32;  ///< pixels (em size), in the canvas's user space
     FontWeight weight = FontWeight::Regular;
 
-    static Font Letters(float size, FontWeight weight = FontWeight::Bold) { return {LETTER_FAMILY, size, weight}; }
+    static Font Letters(float size, FontWeight weight = FontWeight::Bold) {
+        return {LETTER_FAMILY, size, weight};
+    }
     static Font Emoji(float size) { return {EMOJI_FAMILY, size, FontWeight::Regular}; }
 };
 

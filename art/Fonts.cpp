@@ -25,7 +25,9 @@ bool Fonts::IsInstalled(std::string_view family) {
     return found;
 }
 
-std::optional<std::string> Fonts::MissingFontMessage() { return MissingFontMessage(Required()); }
+std::optional<std::string> Fonts::MissingFontMessage() {
+    return MissingFontMessage(Required());
+}
 
 std::optional<std::string> Fonts::MissingFontMessage(const std::vector<FontRequirement>& required) {
     std::vector<const FontRequirement*> missing;

@@ -14,11 +14,12 @@ namespace {
 
 constexpr float PI = engine::Mathf::PI;
 
-constexpr std::array<Icon, 13> ALL = {Icon::Play, Icon::Music,        Icon::Home,   Icon::Back, Icon::Dice,
-                                      Icon::ChevronLeft, Icon::ChevronRight, Icon::Parent, Icon::Star,
-                                      Icon::Heart, Icon::Close, Icon::Tick, Icon::Film};
-constexpr std::array<std::string_view, 13> NAMES = {"play", "music", "home",  "back",  "dice", "left", "right",
-                                                    "parent", "star", "heart", "close", "tick", "film"};
+constexpr std::array<Icon, 13> ALL = {
+    Icon::Play,   Icon::Music, Icon::Home,  Icon::Back,  Icon::Dice, Icon::ChevronLeft, Icon::ChevronRight,
+    Icon::Parent, Icon::Star,  Icon::Heart, Icon::Close, Icon::Tick, Icon::Film};
+constexpr std::array<std::string_view, 13> NAMES = {"play",  "music", "home",   "back", "dice",
+                                                    "left",  "right", "parent", "star", "heart",
+                                                    "close", "tick",  "film"};
 
 // Icons are designed on a square from −1 to 1 (y down); U maps that square onto the caller's
 // user space, so the caller's paint (a gradient, say) keeps its own coordinates.
@@ -42,7 +43,9 @@ Path Polyline(const U& u, std::initializer_list<Vector2> pts) {
     return p;
 }
 
-StrokeStyle Fat(const U& u, float width) { return {.width = u.L(width), .join = LineJoin::Round, .cap = LineCap::Round}; }
+StrokeStyle Fat(const U& u, float width) {
+    return {.width = u.L(width), .join = LineJoin::Round, .cap = LineCap::Round};
+}
 
 // Fills `solid`, then cuts `holes` out of it, all on a layer so only the icon's own pixels go.
 void FillWithHoles(Canvas& c, const Path& solid, const Path& holes, const Paint& paint) {
@@ -113,7 +116,8 @@ void Dice(Canvas& c, const U& u, const Paint& paint) {
 }
 
 void Chevron(Canvas& c, const U& u, const Paint& paint, float dir) {
-    c.StrokePath(Polyline(u, {{-0.22f * dir, -0.68f}, {0.34f * dir, 0}, {-0.22f * dir, 0.68f}}), paint, Fat(u, 0.4f));
+    c.StrokePath(Polyline(u, {{-0.22f * dir, -0.68f}, {0.34f * dir, 0}, {-0.22f * dir, 0.68f}}), paint,
+                 Fat(u, 0.4f));
 }
 
 void Parent(Canvas& c, const U& u, const Paint& paint) {
@@ -152,7 +156,9 @@ void Film(Canvas& c, const U& u, const Paint& paint) {
 
 }  // namespace
 
-std::span<const Icon> AllIcons() { return ALL; }
+std::span<const Icon> AllIcons() {
+    return ALL;
+}
 
 std::string_view IconName(Icon icon) {
     auto i = static_cast<size_t>(icon);
@@ -170,19 +176,45 @@ void DrawIcon(Canvas& canvas, Icon icon, float cx, float cy, float size, const P
     U u{cx, cy, size * 0.5f};
     canvas.NewPath();
     switch (icon) {
-        case Icon::Play: Play(canvas, u, paint); break;
-        case Icon::Music: Music(canvas, u, paint); break;
-        case Icon::Home: Home(canvas, u, paint); break;
-        case Icon::Back: Back(canvas, u, paint); break;
-        case Icon::Dice: Dice(canvas, u, paint); break;
-        case Icon::ChevronLeft: Chevron(canvas, u, paint, -1); break;
-        case Icon::ChevronRight: Chevron(canvas, u, paint, 1); break;
-        case Icon::Parent: Parent(canvas, u, paint); break;
-        case Icon::Star: canvas.FillPath(StarPath(cx, cy, u.L(0.98f)), paint); break;
-        case Icon::Heart: canvas.FillPath(HeartPath(cx, cy + u.L(0.02f), u.L(1.9f)), paint); break;
-        case Icon::Close: Cross(canvas, u, paint); break;
-        case Icon::Tick: Tick(canvas, u, paint); break;
-        case Icon::Film: Film(canvas, u, paint); break;
+        case Icon::Play:
+            Play(canvas, u, paint);
+            break;
+        case Icon::Music:
+            Music(canvas, u, paint);
+            break;
+        case Icon::Home:
+            Home(canvas, u, paint);
+            break;
+        case Icon::Back:
+            Back(canvas, u, paint);
+            break;
+        case Icon::Dice:
+            Dice(canvas, u, paint);
+            break;
+        case Icon::ChevronLeft:
+            Chevron(canvas, u, paint, -1);
+            break;
+        case Icon::ChevronRight:
+            Chevron(canvas, u, paint, 1);
+            break;
+        case Icon::Parent:
+            Parent(canvas, u, paint);
+            break;
+        case Icon::Star:
+            canvas.FillPath(StarPath(cx, cy, u.L(0.98f)), paint);
+            break;
+        case Icon::Heart:
+            canvas.FillPath(HeartPath(cx, cy + u.L(0.02f), u.L(1.9f)), paint);
+            break;
+        case Icon::Close:
+            Cross(canvas, u, paint);
+            break;
+        case Icon::Tick:
+            Tick(canvas, u, paint);
+            break;
+        case Icon::Film:
+            Film(canvas, u, paint);
+            break;
     }
     canvas.NewPath();
 }

@@ -21,9 +21,9 @@ enum class Icon {
     Parent,        ///< a padlock: the grown-ups' area
     Star,
     Heart,
-    Close,         ///< ×
-    Tick,          ///< ✓
-    Film,          ///< a film frame with a play mark: trailers
+    Close,  ///< ×
+    Tick,   ///< ✓
+    Film,   ///< a film frame with a play mark: trailers
 };
 
 /// Every icon, in declaration order.

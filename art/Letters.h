@@ -15,9 +15,9 @@ struct LetterStyle {
     std::string text = "a";
     float size = 256;  ///< font size (em), pixels
     FontWeight weight = FontWeight::Bold;
-    engine::Color fill = Palette::BUTTON_BLUE;        ///< top of the gradient
-    std::optional<engine::Color> fillBottom = std::nullopt;          ///< default: a slightly deeper fill
-    std::optional<engine::Color> outline = std::nullopt;             ///< default: a darker shade of fill
+    engine::Color fill = Palette::BUTTON_BLUE;               ///< top of the gradient
+    std::optional<engine::Color> fillBottom = std::nullopt;  ///< default: a slightly deeper fill
+    std::optional<engine::Color> outline = std::nullopt;     ///< default: a darker shade of fill
     float outlineWidth = -1;  ///< pixels; negative: 3 % of the ink height; 0: none
     float padding = 4;        ///< transparent margin outside the outline, pixels
 };

@@ -43,7 +43,7 @@ struct Gradient {
 struct Paint {
     std::variant<engine::Color, Gradient> value;
 
-    Paint(engine::Color c) : value(c) {}  // NOLINT(google-explicit-constructor): colours read as paints
+    Paint(engine::Color c) : value(c) {}        // NOLINT(google-explicit-constructor): colours read as paints
     Paint(Gradient g) : value(std::move(g)) {}  // NOLINT(google-explicit-constructor)
 };
 

@@ -53,7 +53,9 @@ inline Color Darken(const Color& c, float amount) {
     auto ch = [&](float v) { return std::clamp((v - (m - v) * amount * 0.35f) * k, 0.0f, 1.0f); };
     return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
-inline Color WithAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+inline Color WithAlpha(const Color& c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 /// Hue in degrees (any value, wraps), saturation and value 0..1.
 inline Color FromHsv(float hueDegrees, float saturation, float value, float alpha = 1) {
     float h = std::fmod(std::fmod(hueDegrees, 360.0f) + 360.0f, 360.0f) / 60.0f;
@@ -61,12 +63,24 @@ inline Color FromHsv(float hueDegrees, float saturation, float value, float alph
     float x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     float m = value - c;
     return {r + m, g + m, b + m, alpha};

@@ -49,7 +49,8 @@ Path& Path::Arc(float cx, float cy, float radius, float startAngle, float endAng
     }
     if (radius <= 0 || sweep == 0) return *this;
     // Quarter turns at most per cubic keep the radial error below 0.03 %.
-    int segments = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (engine::Mathf::PI / 2) - 1e-4f)));
+    int segments =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (engine::Mathf::PI / 2) - 1e-4f)));
     float step = sweep / segments;
     float k = 4.0f / 3.0f * std::tan(step / 4.0f);
     float a0 = startAngle;
@@ -80,7 +81,9 @@ Path& Path::Append(const Path& other) {
     return *this;
 }
 
-Path Path::Circle(float cx, float cy, float radius) { return Ellipse(cx, cy, radius, radius); }
+Path Path::Circle(float cx, float cy, float radius) {
+    return Ellipse(cx, cy, radius, radius);
+}
 
 Path Path::Ellipse(float cx, float cy, float rx, float ry) {
     constexpr float K = 0.5522847498f;  // 4/3 (√2 − 1): a quarter circle as one cubic

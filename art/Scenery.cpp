@@ -26,13 +26,15 @@ struct Ridge {
 
     float At(float x) const {
         float y = 0;
-        for (size_t k = 0; k < cycles.size(); ++k) y += weight[k] * std::sin(TAU * cycles[k] * x / width + phase[k]);
+        for (size_t k = 0; k < cycles.size(); ++k)
+            y += weight[k] * std::sin(TAU * cycles[k] * x / width + phase[k]);
         return base + amplitude * y;
     }
 };
 
 void Flower(Canvas& c, float x, float y, float r, Color petal) {
-    c.StrokePath(Path().MoveTo(x, y).LineTo(x, y + r * 2.2f), Darken(Palette::HILL_FRONT, 0.25f), {.width = r * 0.35f});
+    c.StrokePath(Path().MoveTo(x, y).LineTo(x, y + r * 2.2f), Darken(Palette::HILL_FRONT, 0.25f),
+                 {.width = r * 0.35f});
     Path petals;
     for (int i = 0; i < 5; ++i) {
         float a = TAU * i / 5 - engine::Mathf::PI / 2;
@@ -50,7 +52,8 @@ void Tuft(Canvas& c, float x, float y, float h, Color green) {
         float tip = h * (i == 0 ? 1.0f : 0.75f);
         blades.MoveTo(x + i * h * 0.18f - h * 0.12f, y)
             .QuadTo(x + i * h * 0.1f + lean * 0.4f, y - tip * 0.6f, x + i * h * 0.1f + lean, y - tip)
-            .QuadTo(x + i * h * 0.1f + lean * 0.4f + h * 0.05f, y - tip * 0.5f, x + i * h * 0.18f + h * 0.12f, y)
+            .QuadTo(x + i * h * 0.1f + lean * 0.4f + h * 0.05f, y - tip * 0.5f, x + i * h * 0.18f + h * 0.12f,
+                    y)
             .Close();
     }
     c.FillPath(blades, green);
@@ -90,17 +93,21 @@ void DrawHills(Canvas& canvas, float top, const HillsStyle& style) {
             // A soft shade on the layer behind, just above this ridge: depth without outlines.
             Path edge;
             for (float x = 0; x <= w + STEP; x += STEP) edge.LineTo(std::min(x, w), ridge.At(std::min(x, w)));
-            canvas.StrokePath(edge, WithAlpha(Darken(style.colors[i - 1], 0.5f), 0.12f), {.width = h * 0.035f});
-            canvas.StrokePath(edge, WithAlpha(Darken(style.colors[i - 1], 0.5f), 0.1f), {.width = h * 0.018f});
+            canvas.StrokePath(edge, WithAlpha(Darken(style.colors[i - 1], 0.5f), 0.12f),
+                              {.width = h * 0.035f});
+            canvas.StrokePath(edge, WithAlpha(Darken(style.colors[i - 1], 0.5f), 0.1f),
+                              {.width = h * 0.018f});
         }
         float crest = ridge.base - ridge.amplitude;
-        canvas.FillPath(hill, Gradient::Linear({0, crest}, {0, top + h},
-                                               {{0, Lighten(color, 0.18f)}, {0.35f, color}, {1, Darken(color, 0.1f)}}));
+        canvas.FillPath(
+            hill, Gradient::Linear({0, crest}, {0, top + h},
+                                   {{0, Lighten(color, 0.18f)}, {0.35f, color}, {1, Darken(color, 0.1f)}}));
         canvas.NewPath();
         front = ridge;
     }
     // Flowers and tufts stand on the front ridge, away from the edges so tiling stays seamless.
-    std::array<Color, 4> petals = {Color::white(), Color::Hex(0xFF8FB8), Color::Hex(0xFFE066), Color::Hex(0xC7A6FF)};
+    std::array<Color, 4> petals = {Color::white(), Color::Hex(0xFF8FB8), Color::Hex(0xFFE066),
+                                   Color::Hex(0xC7A6FF)};
     float margin = h * 0.12f;
     for (int i = 0; i < style.tufts; ++i) {
         float x = random.Range(margin, w - margin);
@@ -112,7 +119,8 @@ void DrawHills(Canvas& canvas, float top, const HillsStyle& style) {
         float x = random.Range(margin, w - margin);
         float y = front.At(x) + random.Range(h * 0.08f, h * 0.3f);
         if (y > top + h - h * 0.1f) continue;
-        Flower(canvas, x, y, h * random.Range(0.04f, 0.055f), petals[static_cast<size_t>(random.Range(0, 4))]);
+        Flower(canvas, x, y, h * random.Range(0.04f, 0.055f),
+               petals[static_cast<size_t>(random.Range(0, 4))]);
     }
 }
 

@@ -22,7 +22,9 @@ constexpr float PI = engine::Mathf::PI;
 // higher (cos 36°), so the box centre lies this far above the circle centre.
 constexpr float STAR_BOX_SHIFT = (1.0f - 0.809017f) * 0.5f;
 
-int Side(int size) { return std::max(size, 1); }
+int Side(int size) {
+    return std::max(size, 1);
+}
 
 void Shine(Canvas& c, float x, float y, float rx, float ry, float angle, float alpha) {
     c.Save();
@@ -60,20 +62,28 @@ Path HeartPath(float cx, float cy, float size) {
 // --- Stars ---------------------------------------------------------------------------------
 
 void DrawStar(Canvas& canvas, float cx, float cy, float radius, const StarStyle& style) {
-    Color rim = style.rim ? *style.rim : (style.fill == Palette::STAR_GOLD ? Palette::STAR_RIM : Darken(style.fill, 0.3f));
+    Color rim = style.rim ? *style.rim
+                          : (style.fill == Palette::STAR_GOLD ? Palette::STAR_RIM : Darken(style.fill, 0.3f));
     Path star = StarPath(cx, cy, radius);
     float top = cy - radius * (1 - STAR_BOX_SHIFT), bottom = cy + radius * (1 - STAR_BOX_SHIFT);
     auto body = [&](Canvas& c) {
-        c.FillPath(star, Gradient::Linear({cx, top}, {cx, bottom},
-                                          {{0, Lighten(style.fill, 0.45f)}, {0.5f, style.fill}, {1, Darken(style.fill, 0.06f)}}));
+        c.FillPath(
+            star, Gradient::Linear(
+                      {cx, top}, {cx, bottom},
+                      {{0, Lighten(style.fill, 0.45f)}, {0.5f, style.fill}, {1, Darken(style.fill, 0.06f)}}));
         c.Stroke(rim, {.width = radius * 0.09f});
         c.NewPath();
         Shine(c, cx - radius * 0.2f, cy - radius * 0.3f, radius * 0.15f, radius * 0.075f, -0.9f, 0.75f);
     };
     switch (style.variant) {
-        case StarVariant::Filled: body(canvas); break;
+        case StarVariant::Filled:
+            body(canvas);
+            break;
         case StarVariant::Glow:
-            canvas.DrawWithShadow({.offsetX = 0, .offsetY = 0, .blur = radius * 0.45f, .spread = radius * 0.12f,
+            canvas.DrawWithShadow({.offsetX = 0,
+                                   .offsetY = 0,
+                                   .blur = radius * 0.45f,
+                                   .spread = radius * 0.12f,
                                    .color = WithAlpha(Lighten(style.fill, 0.35f), 0.9f)},
                                   body);
             break;
@@ -98,8 +108,9 @@ engine::TexturePtr StarTexture(int size, const StarStyle& style) {
 void DrawHeart(Canvas& canvas, float cx, float cy, float size, Color color) {
     Path heart = HeartPath(cx, cy, size);
     float s = size * 0.5f;
-    canvas.FillPath(heart, Gradient::Linear({cx, cy - s}, {cx, cy + s},
-                                            {{0, Lighten(color, 0.35f)}, {0.55f, color}, {1, Darken(color, 0.08f)}}));
+    canvas.FillPath(
+        heart, Gradient::Linear({cx, cy - s}, {cx, cy + s},
+                                {{0, Lighten(color, 0.35f)}, {0.55f, color}, {1, Darken(color, 0.08f)}}));
     canvas.Stroke(Darken(color, 0.22f), {.width = size * 0.045f});
     canvas.NewPath();
     Shine(canvas, cx - s * 0.5f, cy - s * 0.5f, s * 0.2f, s * 0.1f, -0.7f, 0.75f);
@@ -122,7 +133,8 @@ void DrawBubble(Canvas& canvas, float cx, float cy, float radius, Color tint) {
                                         {0.7f, WithAlpha(tint, 0.16f)},
                                         {0.92f, WithAlpha(Lighten(tint, 0.3f), 0.42f)},
                                         {1, WithAlpha(Lighten(tint, 0.55f), 0.7f)}}));
-    canvas.StrokePath(Path::Circle(cx, cy, r * 0.985f), WithAlpha(Color::white(), 0.6f), {.width = r * 0.03f});
+    canvas.StrokePath(Path::Circle(cx, cy, r * 0.985f), WithAlpha(Color::white(), 0.6f),
+                      {.width = r * 0.03f});
     // A rainbow sheen along the lower right, as soap film shows it.
     Path sheen;
     sheen.Arc(cx, cy, r * 0.83f, PI * 0.08f, PI * 0.42f);
@@ -164,14 +176,15 @@ void DrawCloud(Canvas& canvas, float cx, float bottomY, float width, const Cloud
         cloud.Append(Path::Circle(x, y, r));
     }
     Box bounds = cloud.Bounds();
-    canvas.DrawWithShadow({.offsetX = 0, .offsetY = w * 0.03f, .blur = w * 0.05f, .spread = 0, .color = style.shadow},
-                          [&](Canvas& c) {
-                              c.FillPath(cloud, Gradient::Linear({cx, bounds.y}, {cx, bounds.bottom()},
-                                                                 {{0, style.color},
-                                                                  {0.6f, style.color},
-                                                                  {1, Color::Lerp(style.color, Color::Hex(0xCFE0F2), 0.55f)}}));
-                              c.NewPath();
-                          });
+    canvas.DrawWithShadow(
+        {.offsetX = 0, .offsetY = w * 0.03f, .blur = w * 0.05f, .spread = 0, .color = style.shadow},
+        [&](Canvas& c) {
+            c.FillPath(cloud, Gradient::Linear({cx, bounds.y}, {cx, bounds.bottom()},
+                                               {{0, style.color},
+                                                {0.6f, style.color},
+                                                {1, Color::Lerp(style.color, Color::Hex(0xCFE0F2), 0.55f)}}));
+            c.NewPath();
+        });
 }
 
 engine::TexturePtr CloudTexture(int width, const CloudStyle& style) {
@@ -204,7 +217,9 @@ void DrawSparkle(Canvas& canvas, float cx, float cy, float radius, Color color) 
         canvas.Restore();
     };
     twinkle(radius * 0.5f, PI / 4, WithAlpha(Color::white(), 0.8f));
-    twinkle(radius, 0, Gradient::Radial({0, 0}, radius, {{0, Color::white()}, {0.35f, Lighten(color, 0.5f)}, {1, color}}));
+    twinkle(
+        radius, 0,
+        Gradient::Radial({0, 0}, radius, {{0, Color::white()}, {0.35f, Lighten(color, 0.5f)}, {1, color}}));
 }
 
 engine::TexturePtr SparkleTexture(int size, Color color) {
@@ -215,9 +230,10 @@ engine::TexturePtr SparkleTexture(int size, Color color) {
 }
 
 void DrawParticle(Canvas& canvas, float cx, float cy, float radius, Color color) {
-    canvas.FillCircle(cx, cy, radius,
-                      Gradient::Radial({cx, cy}, radius,
-                                       {{0, color}, {0.35f, WithAlpha(color, color.a * 0.8f)}, {1, WithAlpha(color, 0)}}));
+    canvas.FillCircle(
+        cx, cy, radius,
+        Gradient::Radial({cx, cy}, radius,
+                         {{0, color}, {0.35f, WithAlpha(color, color.a * 0.8f)}, {1, WithAlpha(color, 0)}}));
     canvas.NewPath();
 }
 
@@ -233,9 +249,10 @@ void DrawBlobShadow(Canvas& canvas, float cx, float cy, float rx, float ry, Colo
     canvas.Save();
     canvas.Translate(cx, cy);
     canvas.Scale(rx, ry);
-    canvas.FillCircle(0, 0, 1,
-                      Gradient::Radial({0, 0}, 1,
-                                       {{0, color}, {0.5f, WithAlpha(color, color.a * 0.7f)}, {1, WithAlpha(color, 0)}}));
+    canvas.FillCircle(
+        0, 0, 1,
+        Gradient::Radial({0, 0}, 1,
+                         {{0, color}, {0.5f, WithAlpha(color, color.a * 0.7f)}, {1, WithAlpha(color, 0)}}));
     canvas.NewPath();
     canvas.Restore();
 }

@@ -27,7 +27,8 @@ enum class StarVariant {
 struct StarStyle {
     StarVariant variant = StarVariant::Filled;
     engine::Color fill = Palette::STAR_GOLD;
-    std::optional<engine::Color> rim = std::nullopt;  ///< default: Palette::STAR_RIM for gold, else a darker fill
+    std::optional<engine::Color> rim =
+        std::nullopt;  ///< default: Palette::STAR_RIM for gold, else a darker fill
 };
 
 void DrawStar(Canvas& canvas, float cx, float cy, float radius, const StarStyle& style = {});
@@ -60,10 +61,12 @@ engine::TexturePtr CloudTexture(int width, const CloudStyle& style = {});
 void DrawSparkle(Canvas& canvas, float cx, float cy, float radius, engine::Color color = Palette::STAR_GOLD);
 engine::TexturePtr SparkleTexture(int size, engine::Color color = Palette::STAR_GOLD);
 /// A soft round dot: full colour at the centre fading to nothing at the edge (for emitters).
-void DrawParticle(Canvas& canvas, float cx, float cy, float radius, engine::Color color = engine::Color::white());
+void DrawParticle(Canvas& canvas, float cx, float cy, float radius,
+                  engine::Color color = engine::Color::white());
 engine::TexturePtr ParticleTexture(int size, engine::Color color = engine::Color::white());
 /// The soft dark ellipse under a standing character; color's alpha is the darkest point.
-void DrawBlobShadow(Canvas& canvas, float cx, float cy, float rx, float ry, engine::Color color = Palette::BLOB_SHADOW);
+void DrawBlobShadow(Canvas& canvas, float cx, float cy, float rx, float ry,
+                    engine::Color color = Palette::BLOB_SHADOW);
 engine::TexturePtr BlobShadowTexture(int width, int height, engine::Color color = Palette::BLOB_SHADOW);
 
 }  // namespace art

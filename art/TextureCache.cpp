@@ -12,7 +12,8 @@ std::vector<std::string_view> Split(std::string_view path) {
     size_t start = 0;
     for (;;) {
         size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        parts.push_back(
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
@@ -28,7 +29,9 @@ void TextureCache::Register(std::string path, Generator generator) {
         replaced = exact_.contains(path);
         exact_[path] = std::move(generator);
     }
-    if (replaced) engine::Log::Warning("[TextureCache] Artwork registered again for path: " + path + "; the new one wins");
+    if (replaced)
+        engine::Log::Warning("[TextureCache] Artwork registered again for path: " + path +
+                             "; the new one wins");
 }
 
 void TextureCache::RegisterPattern(std::string pattern, PatternGenerator generator) {
@@ -36,14 +39,17 @@ void TextureCache::RegisterPattern(std::string pattern, PatternGenerator generat
     for (std::string_view part : Split(pattern)) {
         bool opens = part.starts_with('{'), closes = part.ends_with('}');
         bool braces = part.find_first_of("{}") != std::string_view::npos;
-        if (opens && closes && part.size() > 2 && part.substr(1, part.size() - 2).find_first_of("{}") == std::string_view::npos) {
+        if (opens && closes && part.size() > 2 &&
+            part.substr(1, part.size() - 2).find_first_of("{}") == std::string_view::npos) {
             p.segments.push_back({std::string(part.substr(1, part.size() - 2)), true});
         } else if (!braces) {
             p.segments.push_back({std::string(part), false});
             ++p.literals;
         } else {
-            engine::Log::Error("[TextureCache] Malformed artwork pattern (a placeholder must be a whole segment like "
-                               "{name}): " + pattern);
+            engine::Log::Error(
+                "[TextureCache] Malformed artwork pattern (a placeholder must be a whole segment like "
+                "{name}): " +
+                pattern);
             return;
         }
     }
@@ -83,7 +89,9 @@ bool TextureCache::HasArtwork(std::string_view path) const {
     return static_cast<bool>(FindGenerator(path));
 }
 
-bool TextureCache::FirstReport(std::string_view path) { return reported_.emplace(path).second; }
+bool TextureCache::FirstReport(std::string_view path) {
+    return reported_.emplace(path).second;
+}
 
 engine::TexturePtr TextureCache::Acquire(std::string_view path) {
     std::unique_lock lock(mutex_);
@@ -101,7 +109,8 @@ engine::TexturePtr TextureCache::Acquire(std::string_view path) {
     if (!generator) {
         bool first = FirstReport(path);
         lock.unlock();
-        if (first) engine::Log::Warning("[TextureCache] No artwork registered for path: " + std::string(path));
+        if (first)
+            engine::Log::Warning("[TextureCache] No artwork registered for path: " + std::string(path));
         return nullptr;
     }
     std::string key(path);

@@ -72,27 +72,32 @@ engine::TexturePtr WordmarkTexture(const WordmarkStyle& style) {
         k.Rotate(p.angle);
         k.Translate(-p.ink.centerX(), -p.ink.centerY());
     };
-    c.DrawWithShadow({.offsetX = 0, .offsetY = font.size * 0.04f, .blur = font.size * 0.06f, .spread = 0,
-                      .color = Palette::WithAlpha(Color::Hex(0x1F2A44), 0.3f)},
-                     [&](Canvas& k) {
-                         // All white edges first, so a letter's edge never covers its neighbour.
-                         for (const auto& p : pieces) {
-                             k.Save();
-                             place(k, p);
-                             k.StrokePath(p.path, Color::white(), {.width = (edge + outline) * 2});
-                             k.Fill(Color::white());
-                             k.Restore();
-                         }
-                         for (const auto& p : pieces) {
-                             k.Save();
-                             place(k, p);
-                             k.StrokePath(p.path, Darken(p.color, 0.3f), {.width = outline * 2});
-                             k.Fill(Gradient::Linear({0, p.ink.y}, {0, p.ink.bottom()},
-                                                     {{0, Lighten(p.color, 0.3f)}, {0.6f, p.color}, {1, Darken(p.color, 0.08f)}}));
-                             k.NewPath();
-                             k.Restore();
-                         }
-                     });
+    c.DrawWithShadow(
+        {.offsetX = 0,
+         .offsetY = font.size * 0.04f,
+         .blur = font.size * 0.06f,
+         .spread = 0,
+         .color = Palette::WithAlpha(Color::Hex(0x1F2A44), 0.3f)},
+        [&](Canvas& k) {
+            // All white edges first, so a letter's edge never covers its neighbour.
+            for (const auto& p : pieces) {
+                k.Save();
+                place(k, p);
+                k.StrokePath(p.path, Color::white(), {.width = (edge + outline) * 2});
+                k.Fill(Color::white());
+                k.Restore();
+            }
+            for (const auto& p : pieces) {
+                k.Save();
+                place(k, p);
+                k.StrokePath(p.path, Darken(p.color, 0.3f), {.width = outline * 2});
+                k.Fill(Gradient::Linear(
+                    {0, p.ink.y}, {0, p.ink.bottom()},
+                    {{0, Lighten(p.color, 0.3f)}, {0.6f, p.color}, {1, Darken(p.color, 0.08f)}}));
+                k.NewPath();
+                k.Restore();
+            }
+        });
     return c.ToTexture("wordmark");
 }
 

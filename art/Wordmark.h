@@ -13,8 +13,9 @@ struct WordmarkStyle {
     std::string text = "Zorbly";
     float size = 160;  ///< font size (em), pixels
     /// Cycled over the letters.
-    std::vector<engine::Color> colors = {Palette::BUTTON_RED,  Palette::BUTTON_ORANGE, Palette::BUTTON_YELLOW,
-                                         Palette::BUTTON_GREEN, Palette::BUTTON_BLUE, Palette::BUTTON_PURPLE};
+    std::vector<engine::Color> colors = {Palette::BUTTON_RED,    Palette::BUTTON_ORANGE,
+                                         Palette::BUTTON_YELLOW, Palette::BUTTON_GREEN,
+                                         Palette::BUTTON_BLUE,   Palette::BUTTON_PURPLE};
     float bounce = 0.05f;  ///< up-and-down hop as a fraction of size
     float tilt = 0.07f;    ///< alternating lean, radians
 };

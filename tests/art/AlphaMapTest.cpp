@@ -19,8 +19,10 @@ TEST(AlphaMap, DilateGrowsARoundShapeByTheDistance) {
     AlphaMap m(41, 41);
     m.set(20, 20, 255);
     m.Dilate(8);
-    for (auto [dx, dy] : {std::pair{7, 0}, {0, -7}, {5, 5}, {-4, 6}}) EXPECT_EQ(m.at(20 + dx, 20 + dy), 255) << dx << "," << dy;
-    for (auto [dx, dy] : {std::pair{10, 0}, {0, 10}, {7, 7}}) EXPECT_EQ(m.at(20 + dx, 20 + dy), 0) << dx << "," << dy;
+    for (auto [dx, dy] : {std::pair{7, 0}, {0, -7}, {5, 5}, {-4, 6}})
+        EXPECT_EQ(m.at(20 + dx, 20 + dy), 255) << dx << "," << dy;
+    for (auto [dx, dy] : {std::pair{10, 0}, {0, 10}, {7, 7}})
+        EXPECT_EQ(m.at(20 + dx, 20 + dy), 0) << dx << "," << dy;
     // Round, not square: the diagonal at distance 8 is only partly covered or empty.
     EXPECT_LT(m.at(26, 26), 128);
     EXPECT_GT(m.at(28, 20), 0);  // the soft edge

@@ -12,7 +12,7 @@ namespace art_test {
 
 /// Records every log line while it exists (and keeps the console quiet).
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::Log::SetConsoleEnabled(false);
         id_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
@@ -38,13 +38,13 @@ public:
     };
     std::vector<Line> lines;
 
-private:
+  private:
     int id_ = 0;
 };
 
 inline bool Near(const engine::Color32& a, const engine::Color32& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 /// Number of pixels in the box [x0, x1) × [y0, y1) for which `pred` holds.
@@ -62,15 +62,23 @@ int CountPixels(const engine::Texture& t, Pred pred) {
     return CountPixels(t, 0, 0, t.width(), t.height(), pred);
 }
 
-inline bool Opaque(const engine::Color32& c) { return c.a == 255; }
-inline bool Clear(const engine::Color32& c) { return c.a == 0; }
-inline bool Inked(const engine::Color32& c) { return c.a > 0; }
+inline bool Opaque(const engine::Color32& c) {
+    return c.a == 255;
+}
+inline bool Clear(const engine::Color32& c) {
+    return c.a == 0;
+}
+inline bool Inked(const engine::Color32& c) {
+    return c.a > 0;
+}
 /// Strong colour: the channels far apart (not white, grey or black).
 inline bool Saturated(const engine::Color32& c) {
     int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
     return c.a > 200 && hi - lo > 90;
 }
-inline bool Whitish(const engine::Color32& c) { return c.a > 0 && c.r > 225 && c.g > 225 && c.b > 225; }
+inline bool Whitish(const engine::Color32& c) {
+    return c.a > 0 && c.r > 225 && c.g > 225 && c.b > 225;
+}
 
 /// True when every pixel of the outer `border` pixels is fully transparent.
 inline bool TransparentBorder(const engine::Texture& t, int border) {

@@ -19,7 +19,8 @@ using namespace art_test;
 namespace {
 
 bool SameBytes(const engine::Texture& a, const engine::Texture& b) {
-    return a.width() == b.width() && a.height() == b.height() && std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
 }
 
 int HueBucket(const Color32& c) {
@@ -27,9 +28,12 @@ int HueBucket(const Color32& c) {
     int hi = std::max({r, g, b}), lo = std::min({r, g, b});
     if (hi - lo < 60) return -1;
     float h;
-    if (hi == r) h = 60.0f * (g - b) / (hi - lo);
-    else if (hi == g) h = 120 + 60.0f * (b - r) / (hi - lo);
-    else h = 240 + 60.0f * (r - g) / (hi - lo);
+    if (hi == r)
+        h = 60.0f * (g - b) / (hi - lo);
+    else if (hi == g)
+        h = 120 + 60.0f * (b - r) / (hi - lo);
+    else
+        h = 240 + 60.0f * (r - g) / (hi - lo);
     if (h < 0) h += 360;
     return static_cast<int>(h / 45);
 }
@@ -40,7 +44,8 @@ int HueBucket(const Color32& c) {
 
 TEST(Letters, LetterTextureIsTrimmedToItsInkWithFillAndOutline) {
     const Color fill = Color::Hex(0x3FA2F2), outline = Color::Hex(0x123456);
-    art::LetterStyle style{.text = "a", .size = 200, .fill = fill, .fillBottom = fill, .outline = outline, .padding = 6};
+    art::LetterStyle style{
+        .text = "a", .size = 200, .fill = fill, .fillBottom = fill, .outline = outline, .padding = 6};
     auto t = art::LetterTexture(style);
     ASSERT_GT(t->width(), 40);
     ASSERT_GT(t->height(), 40);
@@ -52,7 +57,8 @@ TEST(Letters, LetterTextureIsTrimmedToItsInkWithFillAndOutline) {
         int l = t->width(), r = -1, top = t->height(), b = -1;
         for (int y = 0; y < t->height(); ++y)
             for (int x = 0; x < t->width(); ++x)
-                if (t->GetPixel32(x, y).a > 0) l = std::min(l, x), r = std::max(r, x), top = std::min(top, y), b = std::max(b, y);
+                if (t->GetPixel32(x, y).a > 0)
+                    l = std::min(l, x), r = std::max(r, x), top = std::min(top, y), b = std::max(b, y);
         EXPECT_LE(l, 8);
         EXPECT_LE(top, 8);
         EXPECT_GE(r, t->width() - 9);
@@ -62,7 +68,8 @@ TEST(Letters, LetterTextureIsTrimmedToItsInkWithFillAndOutline) {
     EXPECT_GT(CountPixels(*t, is(fill)), t->width() * t->height() / 6);
     EXPECT_GT(CountPixels(*t, is(outline)), 200);
 
-    auto regular = art::LetterTexture({.text = "a", .size = 200, .weight = art::FontWeight::Regular, .fill = fill});
+    auto regular =
+        art::LetterTexture({.text = "a", .size = 200, .weight = art::FontWeight::Regular, .fill = fill});
     EXPECT_LT(CountPixels(*regular, Opaque), CountPixels(*t, Opaque)) << "bold has heavier strokes";
     EXPECT_GT(art::LetterTexture({.text = "l", .size = 200})->height(), t->height());
 }
@@ -91,9 +98,11 @@ TEST(Emoji, PictureIsInColourWithAWhiteHaloAndClearCorners) {
     int s = t->width();
     // The apple is red: colour comes from the emoji font, not from a monochrome fallback.
     EXPECT_GT(CountPixels(*t, s / 4, s / 4, 3 * s / 4, 3 * s / 4,
-                          [](Color32 p) { return Saturated(p) && p.r > p.g + 80; }), s * s / 20);
+                          [](Color32 p) { return Saturated(p) && p.r > p.g + 80; }),
+              s * s / 20);
     EXPECT_GT(CountPixels(*t, Whitish), s * 4) << "a halo surrounds the picture";
-    for (auto [x, y] : {std::pair{0, 0}, {s - 1, 0}, {0, s - 1}, {s - 1, s - 1}}) EXPECT_EQ(t->GetPixel32(x, y).a, 0);
+    for (auto [x, y] : {std::pair{0, 0}, {s - 1, 0}, {0, s - 1}, {s - 1, s - 1}})
+        EXPECT_EQ(t->GetPixel32(x, y).a, 0);
 
     auto bare = art::EmojiTexture({.text = "🍎", .size = 160, .halo = 0});
     EXPECT_LT(CountPixels(*bare, Whitish), CountPixels(*t, Whitish) / 2);
@@ -116,7 +125,8 @@ TEST(Buttons, EveryIconIsDrawnWhiteOnItsDiscWithShadowBeneath) {
         int c = side / 2;
         // The icon: white pixels in the middle of the disc.
         EXPECT_GT(CountPixels(*t, c - 30, c - 30, c + 30, c + 30,
-                              [](Color32 p) { return p.a == 255 && p.r > 240 && p.g > 240 && p.b > 240; }), 250);
+                              [](Color32 p) { return p.a == 255 && p.r > 240 && p.g > 240 && p.b > 240; }),
+                  250);
         // The disc's face near its edge keeps the button's hue; the rim below it is darker.
         Color32 face = t->GetPixel32(c + 36, c - 4), rim = t->GetPixel32(c, c + 47);
         EXPECT_EQ(face.a, 255);
@@ -130,8 +140,9 @@ TEST(Buttons, EveryIconIsDrawnWhiteOnItsDiscWithShadowBeneath) {
     }
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
-            EXPECT_FALSE(SameBytes(*all[i], *all[j])) << art::IconName(art::AllIcons()[i]) << " and "
-                                                      << art::IconName(art::AllIcons()[j]) << " look the same";
+            EXPECT_FALSE(SameBytes(*all[i], *all[j]))
+                << art::IconName(art::AllIcons()[i]) << " and " << art::IconName(art::AllIcons()[j])
+                << " look the same";
 }
 
 TEST(Buttons, IconNamesRoundTrip) {
@@ -189,7 +200,8 @@ TEST(Shapes, SoftShapesFadeTheRightWay) {
 
     auto sparkle = art::SparkleTexture(80);
     EXPECT_TRUE(Whitish(sparkle->GetPixel32(40, 40)));
-    EXPECT_GT(sparkle->GetPixel32(40, 5).a, sparkle->GetPixel32(10, 10).a) << "tips reach further than the diagonals";
+    EXPECT_GT(sparkle->GetPixel32(40, 5).a, sparkle->GetPixel32(10, 10).a)
+        << "tips reach further than the diagonals";
 }
 
 TEST(Shapes, CloudsAreWhiteAndVaryBySeed) {

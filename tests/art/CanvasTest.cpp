@@ -38,18 +38,20 @@ TEST(Canvas, PremultipliedPixelsComeOutAsStraightAlphaWithinOne) {
     struct Case {
         int a, r, g, b;
     };
-    const Case cases[] = {{128, 102, 51, 26}, {128, 25, 76, 128}, {128, 1, 127, 128}, {64, 13, 38, 64},
-                          {230, 11, 207, 115}, {255, 77, 0, 255}, {1, 1, 0, 1}};
+    const Case cases[] = {{128, 102, 51, 26},  {128, 25, 76, 128}, {128, 1, 127, 128}, {64, 13, 38, 64},
+                          {230, 11, 207, 115}, {255, 77, 0, 255},  {1, 1, 0, 1}};
     for (const auto& k : cases) {
         float a = k.a / 255.0f;
         Color color{k.r / 255.0f / a, k.g / 255.0f / a, k.b / 255.0f / a, a};
         Canvas c(4, 4);
         c.Clear(color);
         Color32 got = c.ToTexture()->GetPixel32(1, 2);
-        auto straight = [&](int v) { return static_cast<uint8_t>(std::min(255L, std::lround(v * 255.0 / k.a))); };
+        auto straight = [&](int v) {
+            return static_cast<uint8_t>(std::min(255L, std::lround(v * 255.0 / k.a)));
+        };
         Color32 want{straight(k.r), straight(k.g), straight(k.b), static_cast<uint8_t>(k.a)};
-        EXPECT_TRUE(Near(got, want, 1)) << "alpha " << k.a << ": got " << int(got.r) << "," << int(got.g) << ","
-                                        << int(got.b) << "," << int(got.a);
+        EXPECT_TRUE(Near(got, want, 1)) << "alpha " << k.a << ": got " << int(got.r) << "," << int(got.g)
+                                        << "," << int(got.b) << "," << int(got.a);
     }
     // The plain half-transparent colour a caller would write comes back within 1 as well.
     Canvas half(2, 2);
@@ -135,7 +137,8 @@ TEST(Canvas, UnbalancedStateCallsWarnAndLeaveTheCanvasWorking) {
 TEST(Canvas, StrokeFillRulesLayersAndErase) {
     Canvas c(120, 40);
     // A 4 px outline around a square, nothing inside.
-    c.StrokePath(Path::RoundedRect(4, 4, 32, 32, 0), Color::black(), {.width = 4, .join = art::LineJoin::Miter});
+    c.StrokePath(Path::RoundedRect(4, 4, 32, 32, 0), Color::black(),
+                 {.width = 4, .join = art::LineJoin::Miter});
     // Even-odd: the inner circle becomes a hole.
     Path ring = Path::Circle(60, 20, 16);
     ring.Append(Path::Circle(60, 20, 8));
@@ -161,7 +164,9 @@ TEST(Canvas, StrokeFillRulesLayersAndErase) {
 TEST(Canvas, ShadowFallsBeneathAndOffsetWhileTheShapeStaysOnTop) {
     Canvas c(100, 100);
     c.DrawWithShadow({.offsetX = 0, .offsetY = 12, .blur = 6, .spread = 0, .color = Color{0, 0, 0, 0.5f}},
-                     [](Canvas& k) { k.FillCircle(50, 40, 20, Color{0, 1, 0, 1}); });
+                     [](Canvas& k) {
+                         k.FillCircle(50, 40, 20, Color{0, 1, 0, 1});
+                     });
     auto t = c.ToTexture();
     EXPECT_EQ(t->GetPixel32(50, 40), (Color32{0, 255, 0, 255}));
     Color32 below = t->GetPixel32(50, 66), above = t->GetPixel32(50, 14);

@@ -14,13 +14,15 @@ TEST(Fonts, TheGamesFontsAreInstalled) {
 }
 
 TEST(Fonts, MissingFontMessageNamesTheFontAndThePackageToInstall) {
-    auto one = Fonts::MissingFontMessage({{"Andika", "fonts-sil-andika"}, {"Zorbly No Such Family", "fonts-zorbly-test"}});
+    auto one = Fonts::MissingFontMessage(
+        {{"Andika", "fonts-sil-andika"}, {"Zorbly No Such Family", "fonts-zorbly-test"}});
     ASSERT_TRUE(one.has_value());
     EXPECT_NE(one->find("\"Zorbly No Such Family\""), std::string::npos) << *one;
     EXPECT_NE(one->find("sudo apt-get install fonts-zorbly-test"), std::string::npos) << *one;
     EXPECT_EQ(one->find("Andika"), std::string::npos) << "installed fonts are not mentioned: " << *one;
 
-    auto two = Fonts::MissingFontMessage({{"Zorbly Missing One", "fonts-one"}, {"Zorbly Missing Two", "fonts-two"}});
+    auto two =
+        Fonts::MissingFontMessage({{"Zorbly Missing One", "fonts-one"}, {"Zorbly Missing Two", "fonts-two"}});
     ASSERT_TRUE(two.has_value());
     EXPECT_NE(two->find("sudo apt-get install fonts-one fonts-two"), std::string::npos) << *two;
     EXPECT_NE(two->find("\"Zorbly Missing Two\""), std::string::npos) << *two;

@@ -13,7 +13,8 @@ namespace {
 // Samples a cubic Bézier element starting at p0.
 Vector2 CubicAt(Vector2 p0, const Path::Element& e, float t) {
     float u = 1 - t;
-    return p0 * (u * u * u) + e.points[0] * (3 * u * u * t) + e.points[1] * (3 * u * t * t) + e.points[2] * (t * t * t);
+    return p0 * (u * u * u) + e.points[0] * (3 * u * u * t) + e.points[1] * (3 * u * t * t) +
+           e.points[2] * (t * t * t);
 }
 
 // Largest distance from (cx, cy) minus radius over samples of every curve in the path.
@@ -43,7 +44,8 @@ TEST(Path, CirclesAndArcsStayOnTheirRadius) {
     struct Case {
         float start, end;
     };
-    for (auto [start, end] : {Case{0, PI / 2}, Case{PI / 2, -PI / 2}, Case{0.3f, 0.3f + 2 * PI}, Case{1, 1.2f}}) {
+    for (auto [start, end] :
+         {Case{0, PI / 2}, Case{PI / 2, -PI / 2}, Case{0.3f, 0.3f + 2 * PI}, Case{1, 1.2f}}) {
         Path arc;
         arc.Arc(10, 20, 8, start, end);
         ASSERT_FALSE(arc.empty());

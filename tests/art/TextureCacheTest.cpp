@@ -18,7 +18,7 @@ namespace {
 
 // A cache with counting generators: "Art/Square" and the pattern "Art/Letters/{letter}".
 class TextureCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         cache.Register("Art/Square", [this] {
             ++squareDraws;
@@ -99,15 +99,17 @@ TEST_F(TextureCacheTest, PatternsCaptureWholeSegmentsAndExactPathsWin) {
         const char* path;
         bool known;
     };
-    for (auto [path, known] : {Case{"Art/Letters/zz", true}, Case{"Art/Letters/", false}, Case{"Art/Letters/b/x", false},
-                               Case{"Art/Letters", false}, Case{"Other/Letters/b", false}}) {
+    for (auto [path, known] :
+         {Case{"Art/Letters/zz", true}, Case{"Art/Letters/", false}, Case{"Art/Letters/b/x", false},
+          Case{"Art/Letters", false}, Case{"Other/Letters/b", false}}) {
         EXPECT_EQ(cache.HasArtwork(path), known) << path;
     }
 
     cache.Register("Art/Letters/x", [] { return std::make_shared<engine::Texture>(9, 9, "exact"); });
     EXPECT_EQ(cache.Acquire("Art/Letters/x")->name(), "exact");
     // The pattern with more literal segments is the more specific one, whatever the order.
-    cache.RegisterPattern("{kind}/{group}/{name}", [](const PathArgs&) { return std::make_shared<engine::Texture>(1, 1, "any"); });
+    cache.RegisterPattern("{kind}/{group}/{name}",
+                          [](const PathArgs&) { return std::make_shared<engine::Texture>(1, 1, "any"); });
     cache.RegisterPattern("Art/{group}/{name}", [](const PathArgs& a) {
         return std::make_shared<engine::Texture>(1, 1, a.at("group") + ":" + a.at("name"));
     });
@@ -117,8 +119,10 @@ TEST_F(TextureCacheTest, PatternsCaptureWholeSegmentsAndExactPathsWin) {
 }
 
 TEST_F(TextureCacheTest, BadRegistrationsAndFailingGeneratorsAreLogged) {
-    cache.RegisterPattern("Art/Broken/{name", [](const PathArgs&) { return std::make_shared<engine::Texture>(1, 1); });
-    cache.RegisterPattern("Art/Half{name}", [](const PathArgs&) { return std::make_shared<engine::Texture>(1, 1); });
+    cache.RegisterPattern("Art/Broken/{name",
+                          [](const PathArgs&) { return std::make_shared<engine::Texture>(1, 1); });
+    cache.RegisterPattern("Art/Half{name}",
+                          [](const PathArgs&) { return std::make_shared<engine::Texture>(1, 1); });
     EXPECT_EQ(log.Count(LogLevel::Error, "[TextureCache] Malformed artwork pattern"), 2);
     EXPECT_FALSE(cache.HasArtwork("Art/Broken/x"));
 
@@ -133,11 +137,14 @@ TEST_F(TextureCacheTest, BadRegistrationsAndFailingGeneratorsAreLogged) {
     EXPECT_EQ(emptyDraws, 2) << "failures are not cached";
     EXPECT_EQ(cache.Acquire("Art/Throws"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "[TextureCache] No artwork for path: Art/Empty"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "[TextureCache] No artwork for path: Art/Throws (its generator failed: boom)"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "[TextureCache] No artwork for path: Art/Throws (its generator failed: boom)"),
+              1);
     EXPECT_EQ(cache.Stats().entries, 0u);
 
     cache.Register("Art/Square", [] { return std::make_shared<engine::Texture>(1, 1); });
-    EXPECT_EQ(log.Count(LogLevel::Warning, "[TextureCache] Artwork registered again for path: Art/Square"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[TextureCache] Artwork registered again for path: Art/Square"),
+              1);
 }
 
 TEST_F(TextureCacheTest, ConcurrentAcquiresDrawOnceAndShareTheTexture) {
