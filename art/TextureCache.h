@@ -11,7 +11,7 @@
 //    segment ("Art/Letters/{letter}" matches "Art/Letters/b" with letter = "b"); when several
 //    patterns match, the one with the most literal segments wins, then the earliest.
 //  - All methods are thread-safe. Generators run outside the lock, so they may take their time
-//    (and may themselves Acquire other paths).
+//    (and may themselves Acquire other paths, but never their own: that would wait forever).
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
