@@ -59,7 +59,9 @@ AsyncLoader::~AsyncLoader() {
     engine_.RemoveStageHook(hook_);
 }
 
-Engine* AsyncLoader::WorkerEngine() { return workerEngine; }
+Engine* AsyncLoader::WorkerEngine() {
+    return workerEngine;
+}
 
 void AsyncLoader::Start(std::shared_ptr<AsyncOperation> op, Job job) {
     if (!op) return;
@@ -107,7 +109,8 @@ void AsyncLoader::Join(Entry& e) {
     if (!e.worker.valid()) return;
     std::string error = e.worker.get();
     if (!error.empty())
-        Log::Error("[AsyncLoader] Preparing " + e.job.description + " failed: " + error + "; building it anyway");
+        Log::Error("[AsyncLoader] Preparing " + e.job.description + " failed: " + error +
+                   "; building it anyway");
 }
 
 void AsyncLoader::Complete(Entry& e) {
@@ -127,7 +130,8 @@ void AsyncLoader::Step() {
     // next stage; activation order is priority first, then request order.
     auto batch = entries_;
     std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-        return a->op->priority_ != b->op->priority_ ? a->op->priority_ > b->op->priority_ : a->order < b->order;
+        return a->op->priority_ != b->op->priority_ ? a->op->priority_ > b->op->priority_
+                                                    : a->order < b->order;
     });
     int frame = engine_.frameCount();
     for (auto& e : batch) {

@@ -74,8 +74,8 @@ private:
 
 /// `co_await op` on the shared_ptr a load returns (an empty pointer counts as done).
 template <class T>
-    requires std::derived_from<T, AsyncOperation>
-AsyncOperation::Awaiter operator co_await(const std::shared_ptr<T>& op) {
+requires std::derived_from<T, AsyncOperation> AsyncOperation::Awaiter operator co_await(
+    const std::shared_ptr<T>& op) {
     if (!op) return {};
     return {op, op.get()};
 }

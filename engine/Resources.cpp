@@ -57,7 +57,8 @@ std::optional<std::pair<std::string, Provider<Loader>>> FindProvider(
     const std::map<std::string, Provider<Loader>>& providers, const std::string& path) {
     const std::pair<const std::string, Provider<Loader>>* best = nullptr;
     for (auto& entry : providers)
-        if (path.starts_with(entry.first) && (!best || entry.first.size() > best->first.size())) best = &entry;
+        if (path.starts_with(entry.first) && (!best || entry.first.size() > best->first.size()))
+            best = &entry;
     if (!best) return std::nullopt;
     return std::make_pair(best->first, best->second);
 }
@@ -108,7 +109,8 @@ public:
 
     /// The cached template for `path`, or a new one when none is cached or it was loaded from an
     /// older registration.
-    TemplatePtr TemplateFor(const std::string& path, const std::shared_ptr<const TemplateDefinition>& definition) {
+    TemplatePtr TemplateFor(const std::string& path,
+                            const std::shared_ptr<const TemplateDefinition>& definition) {
         std::lock_guard lock(mutex);
         auto& slot = templates[path];
         if (!slot || slot->definition() != definition) slot = std::make_shared<Template>(path, definition);
@@ -134,7 +136,8 @@ public:
         // texture is the one kept.
         TexturePtr texture = provider->second.load(path);
         if (!texture) {
-            Log::Error("[Resources] Texture provider '" + provider->first + "' gave nothing for path: " + path);
+            Log::Error("[Resources] Texture provider '" + provider->first +
+                       "' gave nothing for path: " + path);
             return nullptr;
         }
         if (texture->name().empty()) texture->SetName(path);
@@ -157,7 +160,8 @@ public:
         if (provider && provider->second.load) {
             sprite = provider->second.load(path);
             if (!sprite) {
-                Log::Error("[Resources] Sprite provider '" + provider->first + "' gave nothing for path: " + path);
+                Log::Error("[Resources] Sprite provider '" + provider->first +
+                           "' gave nothing for path: " + path);
                 return nullptr;
             }
         } else {
@@ -209,16 +213,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void Resources::EnsureService(Engine& engine) { engine.Service<ResourcesService>(); }
+void Resources::EnsureService(Engine& engine) {
+    engine.Service<ResourcesService>();
+}
 
 // --- Templates -------------------------------------------------------------------------------
 
-void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build, std::function<void()> prepare) {
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build,
+                                 std::function<void()> prepare) {
     if (!build) {
         Log::Error("[Resources] Template at path " + path + " needs a builder; not registered");
         return;
     }
-    auto definition = std::make_shared<const TemplateDefinition>(TemplateDefinition{std::move(build), std::move(prepare)});
+    auto definition =
+        std::make_shared<const TemplateDefinition>(TemplateDefinition{std::move(build), std::move(prepare)});
     auto& r = Registry();
     std::lock_guard lock(r.mutex);
     r.templates[path] = std::move(definition);
@@ -333,9 +341,13 @@ void Resources::UnregisterSpriteProvider(const std::string& prefix) {
     r.spriteProviders.erase(prefix);
 }
 
-TexturePtr Resources::LoadTexture(const std::string& path) { return Service().FindTexture(path, true); }
+TexturePtr Resources::LoadTexture(const std::string& path) {
+    return Service().FindTexture(path, true);
+}
 
-SpritePtr Resources::LoadSprite(const std::string& path) { return Service().LoadSprite(path); }
+SpritePtr Resources::LoadSprite(const std::string& path) {
+    return Service().LoadSprite(path);
+}
 
 std::vector<SpritePtr> Resources::LoadAllSprites(const std::string& folder) {
     ResourcesService& svc = Service();

@@ -41,7 +41,8 @@ public:
     // --- Templates ---------------------------------------------------------------------------
     /// Registers or replaces the template at `path` ("Prefabs/Characters/a"). A later load gets
     /// the new builder; templates already loaded keep the one they were loaded with.
-    static void RegisterTemplate(const std::string& path, TemplateBuilder build, std::function<void()> prepare = {});
+    static void RegisterTemplate(const std::string& path, TemplateBuilder build,
+                                 std::function<void()> prepare = {});
     static void UnregisterTemplate(const std::string& path);
     /// The template, prepared and cached; null when nothing is registered at `path`.
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);

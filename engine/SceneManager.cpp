@@ -69,7 +69,8 @@ public:
                 std::erase(unloading, h);
             }
             for (const Scene& s : gone) unloaded.Raise(s);
-        } else if (!engine.SceneExists(engine.activeScene()) || engine.activeScene() == engine.dontDestroyScene()) {
+        } else if (!engine.SceneExists(engine.activeScene()) ||
+                   engine.activeScene() == engine.dontDestroyScene()) {
             engine.SetActiveScene(handle);
         }
         engine.BeginBuild(handle);
@@ -101,9 +102,12 @@ public:
         if (std::find(unloading.begin(), unloading.end(), h) != unloading.end())
             return refuse("[SceneManager] Scene '" + name + "' is already being unloaded");
         auto remaining = LoadedHandles();
-        std::erase_if(remaining, [&](int x) { return std::find(unloading.begin(), unloading.end(), x) != unloading.end(); });
+        std::erase_if(remaining, [&](int x) {
+            return std::find(unloading.begin(), unloading.end(), x) != unloading.end();
+        });
         if (remaining.size() <= 1)
-            return refuse("[SceneManager] Scene '" + name + "' is the last loaded scene and cannot be unloaded");
+            return refuse("[SceneManager] Scene '" + name +
+                          "' is the last loaded scene and cannot be unloaded");
         unloading.push_back(h);
         loader.Start(op, AsyncLoader::Job{.activate = [this, scene] { Unload(scene); },
                                           .staged = false,
@@ -112,14 +116,17 @@ public:
     }
 };
 
-SceneManagerService& Service() { return Engine::Current().Service<SceneManagerService>(); }
+SceneManagerService& Service() {
+    return Engine::Current().Service<SceneManagerService>();
+}
 
 void PrepareHere(const std::string& name, const SceneDefinition& definition) {
     if (!definition.prepare) return;
     try {
         definition.prepare();
     } catch (const std::exception& e) {
-        Log::Error("[SceneManager] Preparing scene '" + name + "' failed: " + e.what() + "; building it anyway");
+        Log::Error("[SceneManager] Preparing scene '" + name + "' failed: " + e.what() +
+                   "; building it anyway");
     } catch (...) {
         Log::Error("[SceneManager] Preparing scene '" + name + "' failed; building it anyway");
     }
@@ -141,7 +148,9 @@ void SceneManager::UnregisterScene(const std::string& name) {
     r.scenes.erase(name);
 }
 
-bool SceneManager::IsSceneRegistered(const std::string& name) { return FindDefinition(name) != nullptr; }
+bool SceneManager::IsSceneRegistered(const std::string& name) {
+    return FindDefinition(name) != nullptr;
+}
 
 // --- Loading -------------------------------------------------------------------------------
 
@@ -215,7 +224,9 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
     return true;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(Service().LoadedHandles().size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Service().LoadedHandles().size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto& svc = Service();
@@ -229,10 +240,18 @@ Scene SceneManager::GetSceneAt(int index) {
     return Scene(h, svc.engine.SceneName(h));
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Service().loaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return Service().unloaded; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return Service().loaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return Service().unloaded;
+}
 
-bool SceneManager::deterministic() { return Service().loader.deterministic(); }
-void SceneManager::SetDeterministic(bool on) { Service().loader.SetDeterministic(on); }
+bool SceneManager::deterministic() {
+    return Service().loader.deterministic();
+}
+void SceneManager::SetDeterministic(bool on) {
+    Service().loader.SetDeterministic(on);
+}
 
 }  // namespace engine

@@ -16,7 +16,11 @@ Sprite::Sprite(TexturePtr texture, std::string name)
     : Sprite(texture, WholeTexture(texture), {0.5f, 0.5f}, DEFAULT_PIXELS_PER_UNIT, std::move(name)) {}
 
 Sprite::Sprite(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit, std::string name)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), name_(std::move(name)) {
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit),
+      name_(std::move(name)) {
     if (name_.empty() && texture_) name_ = texture_->name();
     if (!texture_) {
         Log::Warning("[Sprite] Sprite '" + name_ + "' has no texture");

@@ -71,7 +71,8 @@ protected:
         registered_.push_back(name);
     }
     /// A scene whose builder makes one root object (with a Probe) per name.
-    void RegisterRoots(const std::string& name, std::vector<std::string> roots, std::function<void()> prepare = {}) {
+    void RegisterRoots(const std::string& name, std::vector<std::string> roots,
+                       std::function<void()> prepare = {}) {
         Register(name, {.prepare = std::move(prepare), .build = [roots] {
                             for (auto& r : roots) GameObject::Create(r)->AddComponent<Probe>();
                         }});
@@ -233,12 +234,12 @@ TEST_F(SceneManagerTest, SingleLoadUnloadsEveryOtherSceneButDontDestroyOnLoad) {
 
 TEST_F(SceneManagerTest, BuiltObjectsAwakeAfterTheWholeBuildInTheNewScene) {
     Register("Pond", {.build = [] {
-                          GameObject* duck = GameObject::Create("Duck");
-                          duck->AddComponent<Probe>();
-                          journal.push_back("built Duck");
-                          GameObject::Create("Duckling", duck->transform())->AddComponent<Probe>();
-                          journal.push_back("built Duckling");
-                      }});
+                 GameObject* duck = GameObject::Create("Duck");
+                 duck->AddComponent<Probe>();
+                 journal.push_back("built Duck");
+                 GameObject::Create("Duckling", duck->transform())->AddComponent<Probe>();
+                 journal.push_back("built Duckling");
+             }});
     int pondHandle = 0;
     SceneManager::sceneLoaded().Add([&](Scene s, LoadSceneMode) {
         journal.push_back("loaded");
@@ -247,8 +248,8 @@ TEST_F(SceneManagerTest, BuiltObjectsAwakeAfterTheWholeBuildInTheNewScene) {
     SceneManager::LoadSceneAsync("Pond", LoadSceneMode::Additive);
     for (int i = 0; i < 4; ++i) Frame();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"built Duck", "built Duckling", "Duck.Awake", "Duckling.Awake",
-                                                 "loaded"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"built Duck", "built Duckling", "Duck.Awake",
+                                                 "Duckling.Awake", "loaded"}));
     GameObject* duckling = GameObject::Find("Duckling");
     ASSERT_NE(duckling, nullptr);
     EXPECT_EQ(duckling->sceneHandle(), pondHandle);
@@ -258,15 +259,16 @@ TEST_F(SceneManagerTest, BuiltObjectsAwakeAfterTheWholeBuildInTheNewScene) {
 TEST_F(SceneManagerTest, UnloadDestroysOnlyThatScenesObjectsInTheNextScenesStage) {
     RegisterRoots("First", {"A"});
     Register("Second", {.build = [] {
-                            GameObject* b = GameObject::Create("B");
-                            b->AddComponent<Probe>();
-                            GameObject::Create("B1", b->transform())->AddComponent<Probe>();
-                        }});
+                 GameObject* b = GameObject::Create("B");
+                 b->AddComponent<Probe>();
+                 GameObject::Create("B1", b->transform())->AddComponent<Probe>();
+             }});
     SceneManager::LoadScene("First");
     SceneManager::LoadScene("Second", LoadSceneMode::Additive);
     GameObject* keeper = GameObject::Create("Keeper");
     engine.DontDestroyOnLoad(keeper);
-    Ref<GameObject> a = GameObject::Find("A"), b = GameObject::Find("B"), b1 = GameObject::Find("B1"), k = keeper;
+    Ref<GameObject> a = GameObject::Find("A"), b = GameObject::Find("B"), b1 = GameObject::Find("B1"),
+                    k = keeper;
     std::vector<std::string> unloaded;
     SceneManager::sceneUnloaded().Add([&](Scene s) { unloaded.push_back(s.name()); });
     journal.clear();
