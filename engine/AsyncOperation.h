@@ -48,7 +48,8 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
-    /// Raised once, on the main thread, when the operation becomes done.
+    /// Raised once, on the main thread, when the operation becomes done. Subscribe right after
+    /// the request (it is never done before the next Scenes stage); later, check isDone() first.
     Event<AsyncOperation&> completed;
 
     /// Awaiting from a Routine: continues at once when already done, else resumes in the Routines

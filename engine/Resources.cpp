@@ -302,6 +302,14 @@ std::string Resources::ResourceRoot() {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
+    // Shipped documents only: a path that leaves the resource folder is a mistake, not a request.
+    const std::filesystem::path relative(path);
+    bool escapes = relative.is_absolute() || relative.has_root_name();
+    for (const auto& part : relative) escapes = escapes || part == "..";
+    if (path.empty() || escapes) {
+        Log::Error("[Resources] Text path must lie inside the resource folder: " + path);
+        return std::nullopt;
+    }
     const std::filesystem::path root(ResourceRoot());
     for (const char* extension : {"", ".json", ".txt"}) {
         std::filesystem::path file = root / (path + extension);

@@ -58,7 +58,8 @@ public:
     static void SetResourceRoot(std::string path);
     static std::string ResourceRoot();
     /// The file at `path` under the resource root, tried as given, then with ".json", then ".txt".
-    /// nullopt (and a warning naming the path) when there is none.
+    /// nullopt (and a warning naming the path) when there is none; an absolute path or one with
+    /// ".." is refused with an error.
     static std::optional<std::string> LoadText(const std::string& path);
 
     // --- Textures and sprites ----------------------------------------------------------------

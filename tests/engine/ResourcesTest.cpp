@@ -343,6 +343,12 @@ TEST_F(ResourcesTextTest, MissingTextIsNulloptWithAWarningNamingThePath) {
     EXPECT_EQ(Resources::LoadText("Data/absent"), std::nullopt);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "[Resources] No text at path: Data/absent"));
     EXPECT_EQ(Resources::LoadText("Data"), std::nullopt);  // a folder is not a document
+    for (std::string outside : {(dir.path() / "notes.txt").string(), std::string("Data/../../notes")}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(Resources::LoadText(outside), std::nullopt);
+        EXPECT_TRUE(log.Has(LogLevel::Error,
+                            "[Resources] Text path must lie inside the resource folder: " + outside));
+    }
 }
 
 TEST_F(ResourcesTextTest, RootFallsBackToTheEnvironmentThenTheSourceTree) {
