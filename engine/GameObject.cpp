@@ -30,6 +30,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::Current().OnComponentAdded(raw);
 }
 
+bool GameObject::ComponentAlive(const Component* c) { return c->IsAlive(); }
+
 GameObject* GameObject::Parent() const {
     return transform_ && transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }

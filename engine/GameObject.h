@@ -55,14 +55,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) out.push_back(t);
         return out;
     }
     /// Depth-first, this object first; inactive objects only with `includeInactive`.
@@ -127,6 +127,7 @@ private:
     static GameObject* CreateWith(std::unique_ptr<Transform> transform, std::string name, Transform* parent);
     void Attach(std::unique_ptr<Component> c);
     GameObject* Parent() const;
+    static bool ComponentAlive(const Component* c);
     bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject*)>& visit) const;
 
     std::string name_;
