@@ -15,9 +15,9 @@ namespace engine {
 /// A line or letter sound said by espeak-ng.
 struct SpeechRecipe {
     /// Words to say; may embed espeak phoneme runs in [[...]]. Used when not empty.
-    std::string text;
+    std::string text{};
     /// espeak phoneme codes (Kirshenbaum-style, without the brackets); used when text is empty.
-    std::string phonemes;
+    std::string phonemes{};
     std::string voice = "en-us";
     int rate = 140;      ///< words per minute (espeak clamps to 80..450)
     int pitch = 60;      ///< 0..99, espeak's normal is 50; a little raised sounds friendlier
@@ -48,7 +48,7 @@ struct EffectLayer {
 };
 
 struct EffectRecipe {
-    std::vector<EffectLayer> layers;
+    std::vector<EffectLayer> layers{};
     double gain = 1.0;  ///< linear, applied to the mix of the layers
 
     /// seconds from the start to the end of the last release
@@ -57,7 +57,7 @@ struct EffectRecipe {
 
 /// One step of a tune: a rest (no pitches), a note or a chord, lasting `beats`.
 struct Note {
-    std::vector<int> pitches;  ///< MIDI note numbers (60 = C4 = middle C)
+    std::vector<int> pitches{};  ///< MIDI note numbers (60 = C4 = middle C)
     double beats = 1;
 };
 
@@ -66,17 +66,17 @@ enum class Instrument { Lead, Bell, Bass };
 /// A line spoken during a tune, starting on a beat (0 = the first beat).
 struct SpeechSegment {
     double beat = 0;
-    SpeechRecipe speech;
+    SpeechRecipe speech{};
 };
 
 struct SequenceRecipe {
     double tempo = 110;                       ///< beats per minute
     Instrument instrument = Instrument::Lead;  ///< the melody's sound
-    std::vector<Note> notes;                  ///< the melody
-    std::vector<Note> bass;                   ///< optional bass line, played by the bass instrument
+    std::vector<Note> notes{};                ///< the melody
+    std::vector<Note> bass{};                 ///< optional bass line, played by the bass instrument
     double leadGain = 0.28;                   ///< linear
     double bassGain = 0.22;                   ///< linear
-    std::vector<SpeechSegment> speech;
+    std::vector<SpeechSegment> speech{};
     double speechGain = 1.0;                  ///< linear, on every spoken segment
     double duck = 0.35;                       ///< music gain while a line is spoken (0..1)
 

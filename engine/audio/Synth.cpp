@@ -90,16 +90,22 @@ void RenderLayer(const EffectLayer& l, double gain, std::vector<float>& out) {
     if (out.size() < begin + count) out.resize(begin + count, 0.0f);
     Oscillator osc(l.wave, l.seed);
     double low = 0, highState = 0;
+    const bool lowSweeps = l.lowpass > 0 && l.lowpassEnd > 0;
+    const double lowFixed = l.lowpass > 0 ? OnePoleCoefficient(l.lowpass) : 0;
+    const double highCoefficient = l.highpass > 0 ? OnePoleCoefficient(l.highpass) : 0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / RATE;
         const double sweep = l.duration > 0 ? t / l.duration : 1.0;
         double v = osc.Next(Glide(l.frequency, l.frequencyEnd, sweep));
         if (l.lowpass > 0) {
-            low += OnePoleCoefficient(Glide(l.lowpass, l.lowpassEnd, sweep)) * (v - low);
+            const double a = lowSweeps && sweep <= 1.0 ? OnePoleCoefficient(Glide(l.lowpass, l.lowpassEnd, sweep))
+                             : lowSweeps             ? OnePoleCoefficient(l.lowpassEnd)
+                                                     : lowFixed;
+            low += a * (v - low);
             v = low;
         }
         if (l.highpass > 0) {
-            highState += OnePoleCoefficient(l.highpass) * (v - highState);
+            highState += highCoefficient * (v - highState);
             v -= highState;
         }
         out[begin + i] += static_cast<float>(v * EnvelopeAt(l, t) * l.gain * gain);
@@ -236,8 +242,11 @@ std::vector<float> DuckCurve(std::size_t n, const std::vector<std::pair<std::siz
 // ---------------------------------------------------------------------------------------------
 
 std::vector<float> Synth::RenderEffect(const EffectRecipe& recipe) {
-    std::vector<float> out(static_cast<std::size_t>(recipe.Length() * RATE), 0.0f);
+    // Exactly the recipe's length: a layer's rounded-up last sample is in its silent tail.
+    const auto frames = static_cast<std::size_t>(recipe.Length() * RATE);
+    std::vector<float> out(frames, 0.0f);
     for (const auto& layer : recipe.layers) RenderLayer(layer, recipe.gain, out);
+    out.resize(frames);
     return out;
 }
 
@@ -258,7 +267,11 @@ std::vector<float> Synth::RenderSequence(const SequenceRecipe& recipe) const {
         lines.emplace_back(at, at + line.size());
     }
 
-    const std::size_t n = std::max(music.size(), voice.size()) + static_cast<std::size_t>(RATE * 0.05);
+    // The tune lasts at least its written beats (a closing rest counts), then a short tail.
+    const double beats = std::max(TotalBeats(recipe.notes), TotalBeats(recipe.bass));
+    const auto written = static_cast<std::size_t>(beats * beatSeconds * RATE);
+    const std::size_t n =
+        std::max({music.size(), voice.size(), written}) + static_cast<std::size_t>(RATE * 0.05);
     music.resize(n, 0.0f);
     voice.resize(n, 0.0f);
     const auto duck = DuckCurve(n, lines, std::clamp(recipe.duck, 0.0, 1.0));
