@@ -312,8 +312,8 @@ std::optional<EffectRecipe> Synth::Preset(std::string_view name) {
     if (name == "whoosh") {
         // Noise swept up through a low-pass, swelling in and out.
         return EffectRecipe{.layers = {
-            {.wave = Waveform::Noise, .duration = 0.26, .lowpass = 350, .lowpassEnd = 3000, .highpass = 120,
-             .gain = 0.9, .attack = 0.12, .decay = 0.12, .sustain = 0.5, .release = 0.1, .seed = 11},
+            {.wave = Waveform::Noise, .duration = 0.26, .lowpass = 350, .lowpassEnd = 2000, .highpass = 120,
+             .gain = 1.0, .attack = 0.12, .decay = 0.12, .sustain = 0.5, .release = 0.1, .seed = 11},
         }};
     }
     if (name == "chime") {
@@ -331,8 +331,8 @@ std::optional<EffectRecipe> Synth::Preset(std::string_view name) {
         // Low, round and soft, falling a little: "not quite", never a buzzer.
         return EffectRecipe{.layers = {
             {.wave = Waveform::Triangle, .duration = 0.2, .frequency = 330, .frequencyEnd = 220, .lowpass = 900,
-             .gain = 0.7, .attack = 0.02, .decay = 0.08, .sustain = 0.7, .release = 0.1},
-            {.wave = Waveform::Sine, .duration = 0.2, .frequency = 165, .frequencyEnd = 110, .gain = 0.35,
+             .gain = 0.5, .attack = 0.02, .decay = 0.08, .sustain = 0.7, .release = 0.1},
+            {.wave = Waveform::Sine, .duration = 0.2, .frequency = 165, .frequencyEnd = 110, .gain = 0.25,
              .attack = 0.02, .decay = 0.08, .sustain = 0.7, .release = 0.1},
         }};
     }

@@ -53,7 +53,7 @@ TEST(ShippedCues, EffectsJinglesAndLetterSpeechRenderWithinTheirLimits) {
         {{"pop", "whoosh", "chime", "boop", "sparkle", "click", "item_appear", "camera_pan"}, 0.01, 0.4},
         {{"menu_intro"}, 1.2, 1.8},
         {{"songmode_intro", "songmode_outro"}, 2.0, 3.0},
-        {LetterCues("", "_letter_sound1"), 0.05, 2.0},
+        {LetterCues("", "_letter_sound1"), 0.1, 2.0},
         {LetterCues("", "_letter_name1"), 0.2, 2.0},
     };
     for (const auto& limit : limits) {

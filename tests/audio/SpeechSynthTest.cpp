@@ -39,7 +39,7 @@ TEST(SpeechSynth, LetterSoundsAreShortAudibleAndClipped) {
     };
     const std::vector<Case> cases = {
         {{.phonemes = "b@", .trim = true, .cut = 0.12, .normalize = 0.7}, 0.1, 0.15},
-        {{.phonemes = "k", .trim = true, .normalize = 0.7}, 0.03, 0.2},
+        {{.phonemes = "kh", .trim = true, .normalize = 0.7}, 0.1, 0.25},
         {{.phonemes = "a", .trim = true, .normalize = 0.7}, 0.15, 0.6},
         {{.phonemes = "kw@", .trim = true, .cut = 0.2}, 0.15, 0.25},
         {{.text = "Well done!", .trim = true}, 0.4, 2.0},
