@@ -20,7 +20,8 @@ static void BM_RenderTenSecondTune(benchmark::State& state) {
     Synth synth(speech);
     const SequenceRecipe tune{
         .tempo = 112,
-        .notes = *ParseNotes("C5:0.5 D5:0.5 E5:1 G5:2 | A5:1 G5:1 E5:2 | C5:1 D5:1 E5:1 G5:1 | C6:4 | G5:2 C5:2", nullptr),
+        .notes = *ParseNotes(
+            "C5:0.5 D5:0.5 E5:1 G5:2 | A5:1 G5:1 E5:2 | C5:1 D5:1 E5:1 G5:1 | C6:4 | G5:2 C5:2", nullptr),
         .bass = *ParseNotes("C3:2 G2:2 | F2:2 C3:2 | C3:2 G2:2 | F2:2 G2:2 | C3:4", nullptr)};
     for (auto _ : state) benchmark::DoNotOptimize(synth.Render(tune, "tune"));
 }

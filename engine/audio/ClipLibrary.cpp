@@ -1,10 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/audio/SpeechSynth.h"
@@ -37,7 +37,8 @@ std::string CacheKey(const CueRecipe& recipe) {
 // What a cache file must carry to be trusted: its key and a checksum of its samples.
 std::string CacheNote(const std::string& key, const AudioClip& clip) {
     const auto& s = clip.Samples();
-    return key + "\nsamples " + std::to_string(s.size()) + " " + Hex(Fnv1a(s.data(), s.size() * sizeof(int16_t)));
+    return key + "\nsamples " + std::to_string(s.size()) + " " +
+           Hex(Fnv1a(s.data(), s.size() * sizeof(int16_t)));
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ std::filesystem::path ClipLibrary::CachePath(std::string_view name) const {
     return cacheDir_ / "cues" / (Hex(Fnv1a(key.data(), key.size())) + ".wav");
 }
 
-std::shared_ptr<const AudioClip> ClipLibrary::Produce(const std::string& name, const CueRecipe& recipe) const {
+std::shared_ptr<const AudioClip> ClipLibrary::Produce(const std::string& name,
+                                                      const CueRecipe& recipe) const {
     const std::string key = CacheKey(recipe);
     const std::filesystem::path file = CachePath(name);
     if (!file.empty()) {
@@ -77,7 +79,8 @@ std::shared_ptr<const AudioClip> ClipLibrary::Produce(const std::string& name, c
             Log::Warning("[ClipLibrary] cache file " + file.string() + " for \"" + name +
                          "\" does not match its recipe; rendering again");
         } else if (std::filesystem::exists(file)) {
-            Log::Warning("[ClipLibrary] damaged cache file for \"" + name + "\" (" + error + "); rendering again");
+            Log::Warning("[ClipLibrary] damaged cache file for \"" + name + "\" (" + error +
+                         "); rendering again");
         }
     }
 
@@ -93,9 +96,9 @@ std::shared_ptr<const AudioClip> ClipLibrary::Produce(const std::string& name, c
         // sees half a file.
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        const auto temp = file.parent_path() /
-                          (file.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                           std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())));
+        const auto temp =
+            file.parent_path() / (file.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                                  std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())));
         std::string error;
         bool written = !ec && WavFile::Write(*clip, temp, &error, CacheNote(key, *clip));
         if (written) {
@@ -108,8 +111,8 @@ std::shared_ptr<const AudioClip> ClipLibrary::Produce(const std::string& name, c
             std::lock_guard lock(mutex_);
             if (!diskWarned_) {
                 diskWarned_ = true;
-                Log::Warning("[ClipLibrary] cannot write the clip cache in " + cacheDir_.string() + " (" + error +
-                             "); clips stay in memory only");
+                Log::Warning("[ClipLibrary] cannot write the clip cache in " + cacheDir_.string() + " (" +
+                             error + "); clips stay in memory only");
             }
         }
     }
@@ -142,7 +145,9 @@ std::shared_ptr<const AudioClip> ClipLibrary::Obtain(const std::string& name) co
     return clip;
 }
 
-std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) const { return Obtain(std::string(name)); }
+std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) const {
+    return Obtain(std::string(name));
+}
 
 void ClipLibrary::Prefetch(const std::vector<std::string>& names) {
     {

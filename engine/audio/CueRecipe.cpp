@@ -57,14 +57,22 @@ struct CanonicalWriter {
 // Semitones above C within the octave for the letters A-G.
 int LetterOffset(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
-        default: return -1;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
+        default:
+            return -1;
     }
 }
 
@@ -120,7 +128,9 @@ std::string Canonical(const SpeechRecipe& r) {
            ",normalize=" + Num(r.normalize) + "}";
 }
 
-std::string Canonical(const CueRecipe& recipe) { return std::visit(CanonicalWriter{}, recipe); }
+std::string Canonical(const CueRecipe& recipe) {
+    return std::visit(CanonicalWriter{}, recipe);
+}
 
 std::optional<std::vector<Note>> ParseNotes(std::string_view text, std::string* error) {
     std::vector<Note> notes;
@@ -145,8 +155,8 @@ std::optional<std::vector<Note>> ParseNotes(std::string_view text, std::string* 
             std::size_t from = 0;
             while (true) {
                 std::size_t plus = pitchPart.find('+', from);
-                auto one = pitchPart.substr(from, plus == std::string_view::npos ? std::string_view::npos
-                                                                                 : plus - from);
+                auto one = pitchPart.substr(
+                    from, plus == std::string_view::npos ? std::string_view::npos : plus - from);
                 auto midi = ParsePitch(one);
                 if (!midi) return fail("expected a pitch like C4, F#3, Bb5 or R");
                 note.pitches.push_back(*midi);
@@ -181,20 +191,28 @@ double TotalBeats(const std::vector<Note>& notes) {
 
 const char* ToString(Waveform wave) {
     switch (wave) {
-        case Waveform::Sine: return "sine";
-        case Waveform::Triangle: return "triangle";
-        case Waveform::Square: return "square";
-        case Waveform::Saw: return "saw";
-        case Waveform::Noise: return "noise";
+        case Waveform::Sine:
+            return "sine";
+        case Waveform::Triangle:
+            return "triangle";
+        case Waveform::Square:
+            return "square";
+        case Waveform::Saw:
+            return "saw";
+        case Waveform::Noise:
+            return "noise";
     }
     return "sine";
 }
 
 const char* ToString(Instrument instrument) {
     switch (instrument) {
-        case Instrument::Lead: return "lead";
-        case Instrument::Bell: return "bell";
-        case Instrument::Bass: return "bass";
+        case Instrument::Lead:
+            return "lead";
+        case Instrument::Bell:
+            return "bell";
+        case Instrument::Bass:
+            return "bass";
     }
     return "lead";
 }

@@ -19,11 +19,11 @@ struct SpeechRecipe {
     /// espeak phoneme codes (Kirshenbaum-style, without the brackets); used when text is empty.
     std::string phonemes{};
     std::string voice = "en-us";
-    int rate = 140;      ///< words per minute (espeak clamps to 80..450)
-    int pitch = 60;      ///< 0..99, espeak's normal is 50; a little raised sounds friendlier
-    int volume = 100;    ///< espeak amplitude 0..200
-    bool trim = false;   ///< cut leading and trailing silence
-    double cut = 0;      ///< seconds of sound kept after the start (with a short fade); 0 keeps all
+    int rate = 140;        ///< words per minute (espeak clamps to 80..450)
+    int pitch = 60;        ///< 0..99, espeak's normal is 50; a little raised sounds friendlier
+    int volume = 100;      ///< espeak amplitude 0..200
+    bool trim = false;     ///< cut leading and trailing silence
+    double cut = 0;        ///< seconds of sound kept after the start (with a short fade); 0 keeps all
     double normalize = 0;  ///< target peak as a fraction of full scale (0..0.95]; 0 keeps espeak's level
 };
 
@@ -32,19 +32,19 @@ enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 /// One voice of an effect: an oscillator through an envelope and optional one-pole filters.
 struct EffectLayer {
     Waveform wave = Waveform::Sine;
-    double start = 0;          ///< seconds from the start of the clip
-    double duration = 0.1;     ///< seconds the voice is held (attack, decay, sustain); release follows
-    double frequency = 440;    ///< Hz at the start of the hold
-    double frequencyEnd = 0;   ///< Hz at the end of the hold (exponential glide); 0 = no glide
-    double lowpass = 0;        ///< Hz; 0 = no low-pass
-    double lowpassEnd = 0;     ///< Hz at the end of the hold (exponential); 0 = fixed cutoff
-    double highpass = 0;       ///< Hz; 0 = no high-pass
-    double gain = 0.5;         ///< linear
-    double attack = 0.005;     ///< seconds
-    double decay = 0.05;       ///< seconds
-    double sustain = 0.7;      ///< level 0..1 held after the decay
-    double release = 0.05;     ///< seconds after the hold
-    uint32_t seed = 1;         ///< noise generator seed, so noise renders the same every time
+    double start = 0;         ///< seconds from the start of the clip
+    double duration = 0.1;    ///< seconds the voice is held (attack, decay, sustain); release follows
+    double frequency = 440;   ///< Hz at the start of the hold
+    double frequencyEnd = 0;  ///< Hz at the end of the hold (exponential glide); 0 = no glide
+    double lowpass = 0;       ///< Hz; 0 = no low-pass
+    double lowpassEnd = 0;    ///< Hz at the end of the hold (exponential); 0 = fixed cutoff
+    double highpass = 0;      ///< Hz; 0 = no high-pass
+    double gain = 0.5;        ///< linear
+    double attack = 0.005;    ///< seconds
+    double decay = 0.05;      ///< seconds
+    double sustain = 0.7;     ///< level 0..1 held after the decay
+    double release = 0.05;    ///< seconds after the hold
+    uint32_t seed = 1;        ///< noise generator seed, so noise renders the same every time
 };
 
 struct EffectRecipe {
@@ -70,15 +70,15 @@ struct SpeechSegment {
 };
 
 struct SequenceRecipe {
-    double tempo = 110;                       ///< beats per minute
+    double tempo = 110;                        ///< beats per minute
     Instrument instrument = Instrument::Lead;  ///< the melody's sound
-    std::vector<Note> notes{};                ///< the melody
-    std::vector<Note> bass{};                 ///< optional bass line, played by the bass instrument
-    double leadGain = 0.28;                   ///< linear
-    double bassGain = 0.22;                   ///< linear
+    std::vector<Note> notes{};                 ///< the melody
+    std::vector<Note> bass{};                  ///< optional bass line, played by the bass instrument
+    double leadGain = 0.28;                    ///< linear
+    double bassGain = 0.22;                    ///< linear
     std::vector<SpeechSegment> speech{};
-    double speechGain = 1.0;                  ///< linear, on every spoken segment
-    double duck = 0.35;                       ///< music gain while a line is spoken (0..1)
+    double speechGain = 1.0;  ///< linear, on every spoken segment
+    double duck = 0.35;       ///< music gain while a line is spoken (0..1)
 
     double BeatSeconds() const { return 60.0 / tempo; }
 };

@@ -20,7 +20,9 @@ struct EntryError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& message) { throw EntryError(message); }
+[[noreturn]] void Fail(const std::string& message) {
+    throw EntryError(message);
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,9 +48,11 @@ std::optional<json> ParseJson(const std::string& text, const std::string& fileNa
             }
         }
         std::string what = e.what();
-        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "; keep the reason.
+        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "; keep the
+        // reason.
         if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        *error = fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": JSON syntax error: " + what;
+        *error = fileName + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                 ": JSON syntax error: " + what;
         return std::nullopt;
     }
 }
@@ -58,7 +62,7 @@ std::optional<json> ParseJson(const std::string& text, const std::string& fileNa
 // were used, so leftovers (typos) are reported.
 
 class Fields {
-public:
+  public:
     Fields(const json& object, std::string what) : object_(object), what_(std::move(what)) {
         if (!object_.is_object()) Fail(what_ + " must be a JSON object");
     }
@@ -86,7 +90,8 @@ public:
         if (!v) return fallback;
         if (!v->is_number_integer()) Fail("\"" + std::string(key) + "\" must be a whole number");
         const auto i = v->get<long long>();
-        if (i < min || i > max) Fail("\"" + std::string(key) + "\" is " + v->dump() + ", outside " + Range(min, max));
+        if (i < min || i > max)
+            Fail("\"" + std::string(key) + "\" is " + v->dump() + ", outside " + Range(min, max));
         return static_cast<int>(i);
     }
 
@@ -109,7 +114,7 @@ public:
             if (!used_.count(key)) Fail("unknown key \"" + key + "\" in " + what_);
     }
 
-private:
+  private:
     static std::string Range(double min, double max) {
         std::ostringstream s;
         s << min << ".." << max;
@@ -182,7 +187,8 @@ EffectRecipe ReadEffect(const json& j) {
         r = *p;
         const double pitch = f.Number("pitch", 1.0, 0.1, 10);
         for (auto& l : r.layers)
-            for (double* hz : {&l.frequency, &l.frequencyEnd, &l.lowpass, &l.lowpassEnd, &l.highpass}) *hz *= pitch;
+            for (double* hz : {&l.frequency, &l.frequencyEnd, &l.lowpass, &l.lowpassEnd, &l.highpass})
+                *hz *= pitch;
         if (f.Has("layers")) Fail("an effect has either \"preset\" or \"layers\", not both");
     } else {
         const json* layers = f.Get("layers");
@@ -244,7 +250,8 @@ SequenceRecipe ReadSequence(const json& j) {
         }
     }
     f.CheckAllUsed();
-    if (r.notes.empty() && r.bass.empty() && r.speech.empty()) Fail("the sequence has no notes and no speech");
+    if (r.notes.empty() && r.bass.empty() && r.speech.empty())
+        Fail("the sequence has no notes and no speech");
     return r;
 }
 
@@ -262,7 +269,9 @@ CueRecipe ReadRecipe(const json& j) {
 // ---------------------------------------------------------------------------------------------
 // Templates
 
-std::string ValueText(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string ValueText(const json& v) {
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 std::string Interpolate(const std::string& text, const json& vars) {
     std::string out;
@@ -411,8 +420,8 @@ std::optional<CueTable> CueTable::Load(const std::filesystem::path& path, std::s
                     if (table.cues_.count(name)) Fail("makes \"" + name + "\", which is already a cue");
                     table.cues_.emplace(name, ReadRecipe(Expand(recipe, vars)));
                 } catch (const EntryError& e) {
-                    message = fileName + ": template \"" + pattern + "\" for letter \"" + std::string(1, letter) +
-                              "\": " + e.what();
+                    message = fileName + ": template \"" + pattern + "\" for letter \"" +
+                              std::string(1, letter) + "\": " + e.what();
                     return std::nullopt;
                 }
             }
@@ -426,7 +435,9 @@ std::optional<CueTable> CueTable::Load(const std::filesystem::path& path, std::s
     return result;
 }
 
-bool CueTable::Has(std::string_view name) const { return cues_.find(name) != cues_.end(); }
+bool CueTable::Has(std::string_view name) const {
+    return cues_.find(name) != cues_.end();
+}
 
 const CueRecipe* CueTable::Find(std::string_view name) const {
     auto it = cues_.find(name);
@@ -440,6 +451,8 @@ std::vector<std::string> CueTable::Names() const {
     return names;
 }
 
-void CueTable::Set(std::string name, CueRecipe recipe) { cues_.insert_or_assign(std::move(name), std::move(recipe)); }
+void CueTable::Set(std::string name, CueRecipe recipe) {
+    cues_.insert_or_assign(std::move(name), std::move(recipe));
+}
 
 }  // namespace engine

@@ -51,7 +51,7 @@
 namespace engine {
 
 class CueTable {
-public:
+  public:
     CueTable() = default;
 
     /// Reads the table and its letters file. On any fault returns nullopt and fills *error with
@@ -69,7 +69,7 @@ public:
     /// Adds or replaces one cue (tools and tests build tables this way).
     void Set(std::string name, CueRecipe recipe);
 
-private:
+  private:
     std::map<std::string, CueRecipe, std::less<>> cues_;
 };
 

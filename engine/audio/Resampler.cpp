@@ -34,7 +34,8 @@ std::vector<float> Resampler::Convert(const std::vector<float>& in, int fromRate
         for (long phase = 0; phase < up; ++phase) {
             const double frac = static_cast<double>(phase * down % up) / up;
             for (int k = 0; k < 2 * HALF; ++k)
-                table[static_cast<std::size_t>(phase) * 2 * HALF + k] = static_cast<float>(tap(frac - (k - HALF + 1)));
+                table[static_cast<std::size_t>(phase) * 2 * HALF + k] =
+                    static_cast<float>(tap(frac - (k - HALF + 1)));
         }
     }
     const std::size_t outCount = static_cast<std::size_t>(in.size() * static_cast<double>(up) / down);
@@ -43,8 +44,8 @@ std::vector<float> Resampler::Convert(const std::vector<float>& in, int fromRate
     for (std::size_t i = 0; i < outCount; ++i) {
         const long base = static_cast<long>(i) * down / up;  // input sample at or before this instant
         const double frac = static_cast<double>(static_cast<long>(i) * down % up) / up;
-        const float* taps = tabled ? &table[static_cast<std::size_t>(static_cast<long>(i) % up) * 2 * HALF]
-                                   : nullptr;
+        const float* taps =
+            tabled ? &table[static_cast<std::size_t>(static_cast<long>(i) % up) * 2 * HALF] : nullptr;
         double acc = 0;
         for (int k = 0; k < 2 * HALF; ++k) {
             const long j = base + k - HALF + 1;

@@ -32,7 +32,7 @@ double PolyBlep(double phase, double step) {
 
 struct Oscillator {
     Waveform wave;
-    double phase = 0;        // 0..1
+    double phase = 0;  // 0..1
     uint32_t noiseState;
 
     Oscillator(Waveform w, uint32_t seed) : wave(w), noiseState(seed ? seed : 0x9E3779B9u) {}
@@ -41,12 +41,19 @@ struct Oscillator {
         const double step = std::clamp(frequency / RATE, 0.0, 0.5);
         double v = 0;
         switch (wave) {
-            case Waveform::Sine: v = std::sin(2 * PI * phase); break;
-            case Waveform::Triangle: v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
-            case Waveform::Square:
-                v = (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, step) - PolyBlep(std::fmod(phase + 0.5, 1.0), step);
+            case Waveform::Sine:
+                v = std::sin(2 * PI * phase);
                 break;
-            case Waveform::Saw: v = 2 * phase - 1 - PolyBlep(phase, step); break;
+            case Waveform::Triangle:
+                v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+                break;
+            case Waveform::Square:
+                v = (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, step) -
+                    PolyBlep(std::fmod(phase + 0.5, 1.0), step);
+                break;
+            case Waveform::Saw:
+                v = 2 * phase - 1 - PolyBlep(phase, step);
+                break;
             case Waveform::Noise: {
                 noiseState ^= noiseState << 13;
                 noiseState ^= noiseState >> 17;
@@ -67,7 +74,9 @@ double Glide(double a, double b, double t) {
     return a * std::pow(b / a, std::clamp(t, 0.0, 1.0));
 }
 
-double OnePoleCoefficient(double cutoff) { return 1.0 - std::exp(-2 * PI * std::min(cutoff, RATE * 0.45) / RATE); }
+double OnePoleCoefficient(double cutoff) {
+    return 1.0 - std::exp(-2 * PI * std::min(cutoff, RATE * 0.45) / RATE);
+}
 
 // Attack (raised cosine), decay (linear to sustain) while held; linear release after `hold`.
 double EnvelopeAt(const EffectLayer& l, double t) {
@@ -98,9 +107,10 @@ void RenderLayer(const EffectLayer& l, double gain, std::vector<float>& out) {
         const double sweep = l.duration > 0 ? t / l.duration : 1.0;
         double v = osc.Next(Glide(l.frequency, l.frequencyEnd, sweep));
         if (l.lowpass > 0) {
-            const double a = lowSweeps && sweep <= 1.0 ? OnePoleCoefficient(Glide(l.lowpass, l.lowpassEnd, sweep))
-                             : lowSweeps             ? OnePoleCoefficient(l.lowpassEnd)
-                                                     : lowFixed;
+            const double a = lowSweeps && sweep <= 1.0
+                                 ? OnePoleCoefficient(Glide(l.lowpass, l.lowpassEnd, sweep))
+                             : lowSweeps ? OnePoleCoefficient(l.lowpassEnd)
+                                         : lowFixed;
             low += a * (v - low);
             v = low;
         }
@@ -115,8 +125,12 @@ void RenderLayer(const EffectLayer& l, double gain, std::vector<float>& out) {
 // ---------------------------------------------------------------------------------------------
 // Instruments: each note of a tune is one or two effect layers.
 
-double MidiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double MidiToHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
+// Layer tables read best one voice per line.
+// clang-format off
 std::vector<EffectLayer> Voice(Instrument instrument, int midi, double start, double seconds, double gain) {
     const double f = MidiToHz(midi);
     switch (instrument) {
@@ -134,13 +148,14 @@ std::vector<EffectLayer> Voice(Instrument instrument, int midi, double start, do
             return {
                 {.wave = Waveform::Sine, .start = start, .duration = seconds, .frequency = f, .gain = gain,
                  .attack = 0.004, .decay = std::max(0.3, seconds), .sustain = 0.0, .release = 0.15},
-                {.wave = Waveform::Sine, .start = start, .duration = seconds, .frequency = f * 2, .gain = gain * 0.2,
-                 .attack = 0.003, .decay = 0.2, .sustain = 0.0, .release = 0.1},
+                {.wave = Waveform::Sine, .start = start, .duration = seconds, .frequency = f * 2,
+                 .gain = gain * 0.2, .attack = 0.003, .decay = 0.2, .sustain = 0.0, .release = 0.1},
             };
         case Instrument::Bass:
             return {
                 {.wave = Waveform::Triangle, .start = start, .duration = seconds * 0.85, .frequency = f,
-                 .lowpass = 700, .gain = gain, .attack = 0.01, .decay = 0.15, .sustain = 0.7, .release = 0.07},
+                 .lowpass = 700, .gain = gain, .attack = 0.01, .decay = 0.15, .sustain = 0.7,
+                 .release = 0.07},
                 {.wave = Waveform::Sine, .start = start, .duration = seconds * 0.85, .frequency = f,
                  .gain = gain * 0.5, .attack = 0.01, .decay = 0.15, .sustain = 0.7, .release = 0.07},
             };
@@ -148,13 +163,17 @@ std::vector<EffectLayer> Voice(Instrument instrument, int midi, double start, do
     return {};
 }
 
+// clang-format on
+
 void RenderPart(const std::vector<Note>& notes, Instrument instrument, double beatSeconds, double gain,
                 std::vector<float>& out) {
     double beat = 0;
     for (const auto& note : notes) {
-        const double chordGain = note.pitches.empty() ? 0 : gain / std::sqrt(static_cast<double>(note.pitches.size()));
+        const double chordGain =
+            note.pitches.empty() ? 0 : gain / std::sqrt(static_cast<double>(note.pitches.size()));
         for (int midi : note.pitches)
-            for (const auto& layer : Voice(instrument, midi, beat * beatSeconds, note.beats * beatSeconds, chordGain))
+            for (const auto& layer :
+                 Voice(instrument, midi, beat * beatSeconds, note.beats * beatSeconds, chordGain))
                 RenderLayer(layer, 1.0, out);
         beat += note.beats;
     }
@@ -227,10 +246,14 @@ std::vector<float> DuckCurve(std::size_t n, const std::vector<std::pair<std::siz
         for (std::size_t i = static_cast<std::size_t>(std::max(0.0, start)); i < n; ++i) {
             double g;
             const double x = static_cast<double>(i);
-            if (x < from) g = 1.0 - (1.0 - duck) * (x - start) / down;
-            else if (i < to) g = duck;
-            else if (x < to + up) g = duck + (1.0 - duck) * (x - to) / up;
-            else break;
+            if (x < from)
+                g = 1.0 - (1.0 - duck) * (x - start) / down;
+            else if (i < to)
+                g = duck;
+            else if (x < to + up)
+                g = duck + (1.0 - duck) * (x - to) / up;
+            else
+                break;
             curve[i] = std::min(curve[i], static_cast<float>(g));
         }
     }
@@ -290,15 +313,19 @@ std::vector<int16_t> Synth::Finish(std::vector<float> mix) {
 
 AudioClip Synth::Render(const CueRecipe& recipe, std::string name) const {
     std::vector<float> mix;
-    if (const auto* speech = std::get_if<SpeechRecipe>(&recipe)) mix = speech_.Render(*speech);
-    else if (const auto* effect = std::get_if<EffectRecipe>(&recipe)) mix = RenderEffect(*effect);
-    else mix = RenderSequence(std::get<SequenceRecipe>(recipe));
+    if (const auto* speech = std::get_if<SpeechRecipe>(&recipe))
+        mix = speech_.Render(*speech);
+    else if (const auto* effect = std::get_if<EffectRecipe>(&recipe))
+        mix = RenderEffect(*effect);
+    else
+        mix = RenderSequence(std::get<SequenceRecipe>(recipe));
     return AudioClip(std::move(name), Finish(std::move(mix)));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Presets
 
+// clang-format off
 std::optional<EffectRecipe> Synth::Preset(std::string_view name) {
     if (name == "pop") {
         // A quick downward blip with a puff of soft noise on top.
@@ -321,17 +348,19 @@ std::optional<EffectRecipe> Synth::Preset(std::string_view name) {
         EffectRecipe r;
         for (auto [start, f] : {std::pair{0.0, 1046.5}, std::pair{0.08, 1568.0}}) {
             r.layers.push_back({.wave = Waveform::Sine, .start = start, .duration = 0.24, .frequency = f,
-                                .gain = 0.45, .attack = 0.004, .decay = 0.24, .sustain = 0.0, .release = 0.04});
+                                .gain = 0.45, .attack = 0.004, .decay = 0.24, .sustain = 0.0,
+                                .release = 0.04});
             r.layers.push_back({.wave = Waveform::Sine, .start = start, .duration = 0.12, .frequency = f * 2,
-                                .gain = 0.08, .attack = 0.003, .decay = 0.12, .sustain = 0.0, .release = 0.02});
+                                .gain = 0.08, .attack = 0.003, .decay = 0.12, .sustain = 0.0,
+                                .release = 0.02});
         }
         return r;
     }
     if (name == "boop") {
         // Low, round and soft, falling a little: "not quite", never a buzzer.
         return EffectRecipe{.layers = {
-            {.wave = Waveform::Triangle, .duration = 0.2, .frequency = 330, .frequencyEnd = 220, .lowpass = 900,
-             .gain = 0.5, .attack = 0.02, .decay = 0.08, .sustain = 0.7, .release = 0.1},
+            {.wave = Waveform::Triangle, .duration = 0.2, .frequency = 330, .frequencyEnd = 220,
+             .lowpass = 900, .gain = 0.5, .attack = 0.02, .decay = 0.08, .sustain = 0.7, .release = 0.1},
             {.wave = Waveform::Sine, .duration = 0.2, .frequency = 165, .frequencyEnd = 110, .gain = 0.25,
              .attack = 0.02, .decay = 0.08, .sustain = 0.7, .release = 0.1},
         }};
@@ -341,9 +370,9 @@ std::optional<EffectRecipe> Synth::Preset(std::string_view name) {
         EffectRecipe r;
         const double notes[] = {1760.0, 2217.5, 2637.0, 2093.0, 3136.0};
         for (int i = 0; i < 5; ++i)
-            r.layers.push_back({.wave = Waveform::Sine, .start = 0.045 * i, .duration = 0.06, .frequency = notes[i],
-                                .gain = 0.32 - 0.03 * i, .attack = 0.003, .decay = 0.06, .sustain = 0.0,
-                                .release = 0.09});
+            r.layers.push_back({.wave = Waveform::Sine, .start = 0.045 * i, .duration = 0.06,
+                                .frequency = notes[i], .gain = 0.32 - 0.03 * i, .attack = 0.003,
+                                .decay = 0.06, .sustain = 0.0, .release = 0.09});
         return r;
     }
     if (name == "click") {
@@ -358,6 +387,10 @@ std::optional<EffectRecipe> Synth::Preset(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<std::string> Synth::PresetNames() { return {"pop", "whoosh", "chime", "boop", "sparkle", "click"}; }
+// clang-format on
+
+std::vector<std::string> Synth::PresetNames() {
+    return {"pop", "whoosh", "chime", "boop", "sparkle", "click"};
+}
 
 }  // namespace engine

@@ -23,9 +23,13 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
-uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t GetU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 uint32_t GetU32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -107,8 +111,8 @@ std::optional<AudioClip> WavFile::Read(const std::filesystem::path& path, std::s
         const uint8_t* chunk = bytes.data() + pos;
         const uint32_t size = GetU32(chunk + 4);
         if (pos + 8 + static_cast<std::size_t>(size) > bytes.size()) {
-            SetError(error, where + "truncated chunk '" + std::string(reinterpret_cast<const char*>(chunk), 4) +
-                                "'");
+            SetError(error, where + "truncated chunk '" +
+                                std::string(reinterpret_cast<const char*>(chunk), 4) + "'");
             return std::nullopt;
         }
         const uint8_t* body = chunk + 8;

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class ClipLibraryTest : public ::testing::Test {
-protected:
+  protected:
     ClipLibraryTest() {
         table.Set("pop", *Synth::Preset("pop"));
         table.Set("chime", *Synth::Preset("chime"));
@@ -123,7 +123,10 @@ TEST_F(ClipLibraryTest, DamagedOrForeignCacheFilesAreRenderedAgainAndOverwritten
              f.put('\x55');
              f.put('\x55');
          }},
-        {"another clip's file", [&] { ASSERT_TRUE(WavFile::Write(AudioClip("x", {1, 2, 3}), path, nullptr)); }},
+        {"another clip's file",
+         [&] {
+             ASSERT_TRUE(WavFile::Write(AudioClip("x", {1, 2, 3}), path, nullptr));
+         }},
     };
     for (const auto& damage : damages) {
         damage.apply();
@@ -150,7 +153,8 @@ TEST_F(ClipLibraryTest, PrefetchRendersInTheBackgroundAndGetWaitsInsteadOfRender
     // Racing the worker from several threads: each cue is still rendered exactly once.
     std::vector<std::thread> threads;
     std::vector<std::shared_ptr<const AudioClip>> got(4);
-    for (int t = 0; t < 4; ++t) threads.emplace_back([&, t] { got[t] = library.Get(t % 2 ? "tune" : "line"); });
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { got[t] = library.Get(t % 2 ? "tune" : "line"); });
     for (auto& t : threads) t.join();
     EXPECT_EQ(got[0], got[2]);
     EXPECT_EQ(got[1], got[3]);
@@ -169,7 +173,8 @@ TEST_F(ClipLibraryTest, ReleaseDropsQueuedPrefetchesAndTheLibraryStopsCleanly) {
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) {
         names.push_back("tune" + std::to_string(i));
-        many.Set(names.back(), SequenceRecipe{.tempo = 100.0 + i, .notes = *ParseNotes("C5:4 G5:4", nullptr)});
+        many.Set(names.back(),
+                 SequenceRecipe{.tempo = 100.0 + i, .notes = *ParseNotes("C5:4 G5:4", nullptr)});
     }
     auto library = std::make_unique<ClipLibrary>(many, Cache(), &tones);
     library->Prefetch(names);

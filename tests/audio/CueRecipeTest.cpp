@@ -36,7 +36,8 @@ TEST(NoteText, ParsesPitchesChordsRestsAndBeats) {
 }
 
 TEST(NoteText, RejectsBadStepsNamingThem) {
-    for (const char* bad : {"H4", "C", "C10", "C4:0", "C4:-1", "C4:x", "C4:1/0", "C4+", "C#", "Cb:1", "C4:1:2"}) {
+    for (const char* bad :
+         {"H4", "C", "C10", "C4:0", "C4:-1", "C4:x", "C4:1/0", "C4+", "C#", "Cb:1", "C4:1:2"}) {
         std::string error;
         EXPECT_FALSE(ParseNotes(std::string("C4 ") + bad, &error)) << bad;
         EXPECT_NE(error.find(bad), std::string::npos) << bad << ": " << error;
@@ -52,7 +53,9 @@ TEST(CueRecipe, CanonicalTextChangesWithEveryField) {
         [](auto& r) { r.instrument = Instrument::Bell; },
         [](auto& r) { r.notes[0].beats = 2; },
         [](auto& r) { r.notes[0].pitches.push_back(64); },
-        [](auto& r) { r.bass = {{{36}, 1}}; },
+        [](auto& r) {
+            r.bass = {{{36}, 1}};
+        },
         [](auto& r) { r.leadGain = 0.1; },
         [](auto& r) { r.bassGain = 0.1; },
         [](auto& r) { r.speechGain = 0.5; },
@@ -79,13 +82,20 @@ TEST(CueRecipe, CanonicalTextChangesWithEveryField) {
     EffectLayer layer;
     std::vector<std::function<void(EffectLayer&)>> layerEdits = {
         [](auto&) {},
-        [](auto& l) { l.wave = Waveform::Noise; },     [](auto& l) { l.start = 0.1; },
-        [](auto& l) { l.duration = 0.2; },             [](auto& l) { l.frequency = 441; },
-        [](auto& l) { l.frequencyEnd = 200; },         [](auto& l) { l.lowpass = 900; },
-        [](auto& l) { l.lowpassEnd = 90; },            [](auto& l) { l.highpass = 90; },
-        [](auto& l) { l.gain = 0.51; },                [](auto& l) { l.attack = 0.01; },
-        [](auto& l) { l.decay = 0.01; },               [](auto& l) { l.sustain = 0.1; },
-        [](auto& l) { l.release = 0.01; },             [](auto& l) { l.seed = 2; },
+        [](auto& l) { l.wave = Waveform::Noise; },
+        [](auto& l) { l.start = 0.1; },
+        [](auto& l) { l.duration = 0.2; },
+        [](auto& l) { l.frequency = 441; },
+        [](auto& l) { l.frequencyEnd = 200; },
+        [](auto& l) { l.lowpass = 900; },
+        [](auto& l) { l.lowpassEnd = 90; },
+        [](auto& l) { l.highpass = 90; },
+        [](auto& l) { l.gain = 0.51; },
+        [](auto& l) { l.attack = 0.01; },
+        [](auto& l) { l.decay = 0.01; },
+        [](auto& l) { l.sustain = 0.1; },
+        [](auto& l) { l.release = 0.01; },
+        [](auto& l) { l.seed = 2; },
     };
     keys.clear();
     for (const auto& edit : layerEdits) {
@@ -97,5 +107,6 @@ TEST(CueRecipe, CanonicalTextChangesWithEveryField) {
     EXPECT_EQ(keys.size(), layerEdits.size() + 1);
 
     // Text that looks like another field cannot forge a key.
-    EXPECT_NE(Canonical(SpeechRecipe{.text = "a\",phonemes=\"b"}), Canonical(SpeechRecipe{.text = "a", .phonemes = "b"}));
+    EXPECT_NE(Canonical(SpeechRecipe{.text = "a\",phonemes=\"b"}),
+              Canonical(SpeechRecipe{.text = "a", .phonemes = "b"}));
 }

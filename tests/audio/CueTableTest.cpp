@@ -15,14 +15,15 @@ std::string LettersJson(const std::string& extra = "") {
     std::string out = "{";
     for (char c = 'a'; c <= 'z'; ++c) {
         if (c != 'a') out += ",";
-        out += std::string("\"") + c + "\": {\"sound\": \"" + c + "@\", \"cut\": " + std::to_string((c - 'a') / 100.0) +
-               ", \"word\": \"" + c + "word\"" + extra + "}";
+        out += std::string("\"") + c + "\": {\"sound\": \"" + c +
+               "@\", \"cut\": " + std::to_string((c - 'a') / 100.0) + ", \"word\": \"" + c + "word\"" +
+               extra + "}";
     }
     return out + "}";
 }
 
 class CueTableFiles : public ::testing::Test {
-protected:
+  protected:
     void Write(const std::string& file, const std::string& text) { std::ofstream(dir.path() / file) << text; }
 
     std::optional<CueTable> Load(const std::string& cues, std::string* error) {
@@ -45,7 +46,8 @@ TEST_F(CueTableFiles, ReadsEachKindOfRecipe) {
         "tune": {"type": "sequence", "tempo": 100, "instrument": "bell", "notes": "C5:1 R:1", "bass": "C3:2",
                  "speechDefaults": {"pitch": 70},
                  "speech": [{"beat": 1, "text": "hi"}, {"beat": 2, "phonemes": "a", "pitch": 40}]}
-    }})", &error);
+    }})",
+                      &error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->Names(), (std::vector<std::string>{"b", "hello", "pop", "tick", "tune"}));
 
@@ -102,9 +104,10 @@ TEST_F(CueTableFiles, ABadEntryFailsWithOneMessageNamingTheFileAndTheEntry) {
     };
     for (const auto& c : cases) {
         std::string error;
-        auto table = Load(std::string(R"({"cues": {"fine": {"type": "effect", "preset": "pop"}, "broken": )") +
-                              c.entry + "}}",
-                          &error);
+        auto table =
+            Load(std::string(R"({"cues": {"fine": {"type": "effect", "preset": "pop"}, "broken": )") +
+                     c.entry + "}}",
+                 &error);
         EXPECT_FALSE(table) << c.entry;
         EXPECT_NE(error.find("cues.json: cue \"broken\": "), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.entry << " -> " << error;
@@ -137,7 +140,8 @@ TEST_F(CueTableFiles, TemplatesExpandOverTheLettersWithTheirVariables) {
         "templates": {
           "{letter}_letter_sound1": {"type": "speech", "phonemes": "{sound}", "cut": "{cut}", "trim": true},
           "song_{letter}": {"type": "sequence", "notes": "C5", "speech": [{"beat": 1, "text": "{letter} is for {word}!"}]}
-        }})", &error);
+        }})",
+                      &error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->Size(), 1u + 2u * 26u);
     for (char c = 'a'; c <= 'z'; ++c) {
@@ -168,15 +172,19 @@ TEST_F(CueTableFiles, TemplateFaultsNameTheTemplateAndTheLetter) {
         {LettersJson(), R"({"fixed": {"type": "speech", "text": "hi"}})", "the name must contain {letter}"},
         {LettersJson(), R"({"p{letter}p": {"type": "effect", "preset": "pop"}})",
          "for letter \"o\": makes \"pop\", which is already a cue"},
-        {noQ, R"({"{letter}": {"type": "speech", "text": "hi"}})", "letters.json: entry \"Qq\": not a letter"},
-        {"{\"a\": {}}", R"({"{letter}": {"type": "speech", "text": "hi"}})", "letters.json: letter \"b\" is missing"},
-        {"{\"a\": ", R"({"{letter}": {"type": "speech", "text": "hi"}})", "letters.json:1:7: JSON syntax error"},
+        {noQ, R"({"{letter}": {"type": "speech", "text": "hi"}})",
+         "letters.json: entry \"Qq\": not a letter"},
+        {"{\"a\": {}}", R"({"{letter}": {"type": "speech", "text": "hi"}})",
+         "letters.json: letter \"b\" is missing"},
+        {"{\"a\": ", R"({"{letter}": {"type": "speech", "text": "hi"}})",
+         "letters.json:1:7: JSON syntax error"},
     };
     for (const auto& c : cases) {
         Write("letters.json", c.letters);
         std::string error;
         EXPECT_FALSE(Load(R"({"letters": "letters.json", "cues": {"pop": {"type": "effect", "preset": "pop"}},
-                              "templates": )" + c.templates + "}",
+                              "templates": )" +
+                              c.templates + "}",
                           &error))
             << c.expected;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;

@@ -33,8 +33,8 @@ std::vector<std::string> LetterCues(const std::string& prefix, const std::string
 }  // namespace
 
 TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
-    std::vector<std::string> expected = {"pop",        "whoosh",    "chime",          "boop",
-                                         "sparkle",    "click",     "item_appear",    "camera_pan",
+    std::vector<std::string> expected = {"pop",        "whoosh",         "chime",         "boop",
+                                         "sparkle",    "click",          "item_appear",   "camera_pan",
                                          "menu_intro", "songmode_intro", "songmode_outro"};
     for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1"),
                             LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", "")})
@@ -80,7 +80,8 @@ TEST(ShippedCues, LetterSongsLastEightToTwelveSecondsEachWithItsOwnTune) {
     }
     EXPECT_EQ(tunes.size(), 26u);
     // Rendering all 52 takes a while under the sanitisers; a spread of letters covers the paths.
-    for (const char* name : {"az_letter_sound_a", "az_letter_sound_q", "az_letter_name_w", "az_letter_name_z"}) {
+    for (const char* name :
+         {"az_letter_sound_a", "az_letter_sound_q", "az_letter_name_w", "az_letter_name_z"}) {
         auto clip = library.Get(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GE(clip->Length(), 8.0) << name;

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-double Seconds(const std::vector<float>& s) { return static_cast<double>(s.size()) / AudioClip::SAMPLE_RATE; }
+double Seconds(const std::vector<float>& s) {
+    return static_cast<double>(s.size()) / AudioClip::SAMPLE_RATE;
+}
 
 float Peak(const std::vector<float>& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     float p = 0;
@@ -73,7 +75,8 @@ TEST(Resampler, KeepsPitchAndLevelAndAddsNoMirrorImage) {
     };
     for (auto [from, to] : {Case{22050, 44100}, Case{16000, 44100}, Case{48000, 44100}}) {
         std::vector<float> in(static_cast<std::size_t>(from) / 2);
-        for (std::size_t i = 0; i < in.size(); ++i) in[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 1000.0 * i / from));
+        for (std::size_t i = 0; i < in.size(); ++i)
+            in[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 1000.0 * i / from));
         const auto out = Resampler::Convert(in, from, to);
         ASSERT_EQ(out.size(), static_cast<std::size_t>(to) / 2) << from;
         auto level = [&](double hz) {  // amplitude of one frequency over the middle of the clip

@@ -15,10 +15,12 @@ double Rms(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
     return std::sqrt(e / double(std::max<std::size_t>(1, to - from))) / 32768.0;
 }
 
-std::size_t At(double seconds) { return static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE); }
+std::size_t At(double seconds) {
+    return static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE);
+}
 
 class SynthTest : public ::testing::Test {
-protected:
+  protected:
     SpeechSynth tones{{.useEspeak = false}};  // spoken parts as tones: exact and fast
     Synth synth{tones};
 };
@@ -32,12 +34,14 @@ TEST_F(SynthTest, PresetsAreShortSoftAndNeverClip) {
         const AudioClip clip = synth.Render(*recipe, name);
         EXPECT_GT(clip.Length(), 0.01) << name;
         EXPECT_LE(clip.Length(), 0.4) << name;
-        EXPECT_DOUBLE_EQ(clip.Length(), static_cast<double>(At(recipe->Length())) / AudioClip::SAMPLE_RATE) << name;
+        EXPECT_DOUBLE_EQ(clip.Length(), static_cast<double>(At(recipe->Length())) / AudioClip::SAMPLE_RATE)
+            << name;
         EXPECT_LE(clip.Peak(), Synth::PEAK_CEILING) << name;
         EXPECT_GT(Rms(clip.Samples(), 0, clip.Frames()), 0.02) << name << " is nearly silent";
         // Soft attack: the first half millisecond stays well below the peak (no click).
         double first = 0;
-        for (std::size_t i = 0; i < At(0.0005); ++i) first = std::max(first, std::abs(clip.Samples()[i]) / 32768.0);
+        for (std::size_t i = 0; i < At(0.0005); ++i)
+            first = std::max(first, std::abs(clip.Samples()[i]) / 32768.0);
         EXPECT_LT(first, 0.5 * clip.Peak()) << name;
         // And it ends in silence rather than being cut mid-wave.
         EXPECT_LT(std::abs(clip.Samples().back()), 200) << name;
@@ -63,7 +67,8 @@ TEST_F(SynthTest, SameRecipeRendersIdenticalSamples) {
 TEST_F(SynthTest, LimiterKeepsHotMixesUnderTheCeilingWithoutSquashingQuietOnes) {
     EffectRecipe hot;
     for (int i = 0; i < 4; ++i)
-        hot.layers.push_back({.wave = Waveform::Square, .duration = 0.3, .frequency = 220.0 * (i + 1), .gain = 1.0});
+        hot.layers.push_back(
+            {.wave = Waveform::Square, .duration = 0.3, .frequency = 220.0 * (i + 1), .gain = 1.0});
     hot.gain = 4;
     const auto loud = synth.Render(hot, "hot");
     EXPECT_LE(loud.Peak(), Synth::PEAK_CEILING);

@@ -24,13 +24,27 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 // A minimal PCM16 header for hand-made files.
 std::vector<uint8_t> Header(uint16_t channels, uint32_t rate, uint32_t dataBytes, uint16_t bits = 16) {
     std::vector<uint8_t> h;
-    auto u16 = [&](uint16_t v) { h.push_back(v & 0xFF); h.push_back(v >> 8); };
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) h.push_back((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) {
+        h.push_back(v & 0xFF);
+        h.push_back(v >> 8);
+    };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) h.push_back((v >> (8 * i)) & 0xFF);
+    };
     auto tag = [&](const char* t) { h.insert(h.end(), t, t + 4); };
-    tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(channels); u32(rate); u32(rate * channels * bits / 8);
-    u16(static_cast<uint16_t>(channels * bits / 8)); u16(bits);
-    tag("data"); u32(dataBytes);
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * bits / 8);
+    u16(static_cast<uint16_t>(channels * bits / 8));
+    u16(bits);
+    tag("data");
+    u32(dataBytes);
     return h;
 }
 
