@@ -30,8 +30,10 @@ std::string Hex(uint64_t v) {
     return buf;
 }
 
-std::string CacheKey(const CueRecipe& recipe) {
-    return "synth " + std::to_string(SYNTH_VERSION) + "\n" + Canonical(recipe);
+bool Speaks(const CueRecipe& recipe) {
+    if (std::holds_alternative<SpeechRecipe>(recipe)) return true;
+    const auto* sequence = std::get_if<SequenceRecipe>(&recipe);
+    return sequence && !sequence->speech.empty();
 }
 
 // What a cache file must carry to be trusted: its key and a checksum of its samples.
@@ -56,6 +58,12 @@ ClipLibrary::~ClipLibrary() {
     }
     changed_.notify_all();
     if (worker_.joinable()) worker_.join();
+}
+
+std::string ClipLibrary::CacheKey(const CueRecipe& recipe) const {
+    std::string key = "synth " + std::to_string(SYNTH_VERSION) + "\n";
+    if (Speaks(recipe)) key += "speech " + speech_->EngineId() + "\n";
+    return key + Canonical(recipe);
 }
 
 std::filesystem::path ClipLibrary::CachePath(std::string_view name) const {

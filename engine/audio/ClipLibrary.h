@@ -4,7 +4,8 @@
 // start does not synthesise them again.
 //
 // Disk cache: <cacheDir>/cues/<hash>.wav, where the hash is taken over the recipe's canonical
-// text and SYNTH_VERSION, so an edited recipe or a new synthesiser renders again. Each file
+// text and SYNTH_VERSION (and, for spoken cues, the speech engine's id), so an edited recipe, a
+// new synthesiser or a voice that was missing when the clip was made renders again. Each file
 // carries that key and a checksum of its samples; a file that does not match (damaged, cut short,
 // from another key) is rendered again and overwritten, never played.
 //
@@ -62,6 +63,7 @@ class ClipLibrary {
     std::filesystem::path CachePath(std::string_view name) const;
 
   private:
+    std::string CacheKey(const CueRecipe& recipe) const;
     std::shared_ptr<const AudioClip> Obtain(const std::string& name) const;
     std::shared_ptr<const AudioClip> Produce(const std::string& name, const CueRecipe& recipe) const;
     void WorkerLoop();

@@ -63,7 +63,8 @@ struct Note {
 
 enum class Instrument { Lead, Bell, Bass };
 
-/// A line spoken during a tune, starting on a beat (0 = the first beat).
+/// A line spoken during a tune, starting on a beat (0 = the first beat), or when the line
+/// before it ends if that is later: lines never overlap.
 struct SpeechSegment {
     double beat = 0;
     SpeechRecipe speech{};

@@ -37,8 +37,9 @@
 //               "speechDefaults": { <speech fields> },
 //               "speech": [ { "beat": 0, "text": "..." | "phonemes": "...", <speech fields> }, ... ] }
 //             Note text as ParseNotes documents (CueRecipe.h). Each spoken segment starts on its
-//             beat (0 = the first), takes speechDefaults for the fields it leaves out, and ducks
-//             the music to `duck` while it plays.
+//             beat (0 = the first) or, if the line before is still going, right after it; it takes
+//             speechDefaults for the fields it leaves out, and ducks the music to `duck` while it
+//             plays.
 #include <filesystem>
 #include <map>
 #include <optional>

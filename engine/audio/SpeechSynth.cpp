@@ -108,6 +108,15 @@ bool SpeechSynth::Available() {
     return StartLocked(e) > 0;
 }
 
+std::string SpeechSynth::EngineId() {
+    if (!options_.useEspeak) return "tone";
+    auto& e = Engine();
+    std::lock_guard lock(e.mutex);
+    if (StartLocked(e) <= 0) return "tone";
+    const char* version = espeak_Info(nullptr);
+    return std::string("espeak-ng ") + (version ? version : "?");
+}
+
 std::vector<float> SpeechSynth::FallbackTone(double seconds) {
     const std::size_t n = static_cast<std::size_t>(std::max(0.05, seconds) * AudioClip::SAMPLE_RATE);
     std::vector<float> out(n);

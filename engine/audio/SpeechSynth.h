@@ -33,6 +33,10 @@ class SpeechSynth {
     /// true when espeak-ng is in use (it started, and the instance was built to use it)
     bool Available();
 
+    /// What makes the speech: "espeak-ng <version>", or "tone" for the fallback. Part of the clip
+    /// cache key of spoken cues, so a machine that gains its voice (or a new espeak-ng) re-renders.
+    std::string EngineId();
+
     /// The tone rendered in place of speech: soft, `seconds` long.
     static std::vector<float> FallbackTone(double seconds);
 

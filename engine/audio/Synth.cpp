@@ -281,9 +281,17 @@ std::vector<float> Synth::RenderSequence(const SequenceRecipe& recipe) const {
 
     std::vector<float> voice;
     std::vector<std::pair<std::size_t, std::size_t>> lines;
-    for (const auto& segment : recipe.speech) {
-        const auto line = speech_.Render(segment.speech);
-        const auto at = static_cast<std::size_t>(std::max(0.0, segment.beat) * beatSeconds * RATE);
+    // Lines in beat order; one that would start before the previous has finished waits for it,
+    // so two lines never talk over each other.
+    std::vector<const SpeechSegment*> order;
+    for (const auto& segment : recipe.speech) order.push_back(&segment);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->beat < b->beat; });
+    std::size_t previousEnd = 0;
+    for (const SpeechSegment* segment : order) {
+        const auto line = speech_.Render(segment->speech);
+        const auto onBeat = static_cast<std::size_t>(std::max(0.0, segment->beat) * beatSeconds * RATE);
+        const std::size_t at = std::max(onBeat, previousEnd);
+        previousEnd = at + line.size();
         if (voice.size() < at + line.size()) voice.resize(at + line.size(), 0.0f);
         for (std::size_t i = 0; i < line.size(); ++i)
             voice[at + i] += static_cast<float>(line[i] * recipe.speechGain);

@@ -100,6 +100,13 @@ TEST_F(ClipLibraryTest, DiskCacheServesTheNextStartAndMissesAChangedRecipe) {
     EXPECT_EQ(library.RenderCount(), 1);
 }
 
+TEST_F(ClipLibraryTest, SpokenCuesCachedAsTonesAreSpokenOnceTheVoiceIsThere) {
+    ClipLibrary muted(table, Cache(), &tones);
+    ClipLibrary speaking(table, Cache(), &SpeechSynth::Shared());
+    EXPECT_NE(muted.CachePath("line"), speaking.CachePath("line"));
+    EXPECT_EQ(muted.CachePath("pop"), speaking.CachePath("pop"));  // effects do not depend on the voice
+}
+
 TEST_F(ClipLibraryTest, DamagedOrForeignCacheFilesAreRenderedAgainAndOverwritten) {
     std::filesystem::path path;
     std::vector<int16_t> good;

@@ -105,3 +105,18 @@ TEST_F(SynthTest, TuneLastsItsBeatsAndDucksUnderSpeech) {
     EXPECT_EQ(std::vector<int16_t>(spoken.Samples().begin(), spoken.Samples().begin() + At(0.9)),
               std::vector<int16_t>(ducked.Samples().begin(), ducked.Samples().begin() + At(0.9)));
 }
+
+TEST_F(SynthTest, LinesOnTheSameBeatWaitForEachOtherInBeatOrder) {
+    // Each fallback line is a tone 0.06 s per character long; "hello" = 0.3 s, "hi" = 0.15 s.
+    const SequenceRecipe talk{.speech = {{.beat = 1, .speech = {.text = "hi"}},
+                                         {.beat = 0, .speech = {.text = "hello"}},
+                                         {.beat = 0, .speech = {.text = "hello"}}}};
+    const auto clip = synth.Render(talk, "talk");
+    // 0.3 + 0.3 (the second "hello" waits), then "hi" (due at 0.55 s) waits until 0.6 s.
+    EXPECT_NEAR(clip.Length(), 0.75 + 0.05, 0.002);
+    const auto& s = clip.Samples();
+    // The tones are silent at their joins, not doubled up.
+    EXPECT_LT(std::abs(s[At(0.3)]), 400);
+    EXPECT_LT(std::abs(s[At(0.6)]), 400);
+    EXPECT_GT(Rms(s, At(0.62), At(0.73)), 0.05);
+}
