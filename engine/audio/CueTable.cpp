@@ -24,6 +24,15 @@ struct EntryError : std::runtime_error {
     throw EntryError(message);
 }
 
+// "key" in quotes. Built by appending: GCC 12 gives a false -Wrestrict warning on
+// "literal" + std::string at -O2.
+std::string Quoted(const char* key) {
+    std::string out(1, '"');
+    out += key;
+    out += '"';
+    return out;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -78,34 +87,34 @@ class Fields {
     double Number(const char* key, double fallback, double min, double max) {
         const json* v = Get(key);
         if (!v) return fallback;
-        if (!v->is_number()) Fail("\"" + std::string(key) + "\" must be a number");
+        if (!v->is_number()) Fail(Quoted(key) + " must be a number");
         const double d = v->get<double>();
         if (!(d >= min && d <= max))
-            Fail("\"" + std::string(key) + "\" is " + v->dump() + ", outside " + Range(min, max));
+            Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
         return d;
     }
 
     int Integer(const char* key, int fallback, int min, int max) {
         const json* v = Get(key);
         if (!v) return fallback;
-        if (!v->is_number_integer()) Fail("\"" + std::string(key) + "\" must be a whole number");
+        if (!v->is_number_integer()) Fail(Quoted(key) + " must be a whole number");
         const auto i = v->get<long long>();
         if (i < min || i > max)
-            Fail("\"" + std::string(key) + "\" is " + v->dump() + ", outside " + Range(min, max));
+            Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
         return static_cast<int>(i);
     }
 
     bool Bool(const char* key, bool fallback) {
         const json* v = Get(key);
         if (!v) return fallback;
-        if (!v->is_boolean()) Fail("\"" + std::string(key) + "\" must be true or false");
+        if (!v->is_boolean()) Fail(Quoted(key) + " must be true or false");
         return v->get<bool>();
     }
 
     std::string String(const char* key, std::string fallback) {
         const json* v = Get(key);
         if (!v) return fallback;
-        if (!v->is_string()) Fail("\"" + std::string(key) + "\" must be a string");
+        if (!v->is_string()) Fail(Quoted(key) + " must be a string");
         return v->get<std::string>();
     }
 
@@ -206,7 +215,7 @@ std::vector<Note> ReadNotes(Fields& f, const char* key) {
     const std::string text = f.String(key, "");
     std::string error;
     auto notes = ParseNotes(text, &error);
-    if (!notes) Fail("\"" + std::string(key) + "\": " + error);
+    if (!notes) Fail(Quoted(key) + ": " + error);
     return *notes;
 }
 
