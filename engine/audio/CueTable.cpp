@@ -89,8 +89,7 @@ class Fields {
         if (!v) return fallback;
         if (!v->is_number()) Fail(Quoted(key) + " must be a number");
         const double d = v->get<double>();
-        if (!(d >= min && d <= max))
-            Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
+        if (!(d >= min && d <= max)) Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
         return d;
     }
 
@@ -99,8 +98,7 @@ class Fields {
         if (!v) return fallback;
         if (!v->is_number_integer()) Fail(Quoted(key) + " must be a whole number");
         const auto i = v->get<long long>();
-        if (i < min || i > max)
-            Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
+        if (i < min || i > max) Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
         return static_cast<int>(i);
     }
 
