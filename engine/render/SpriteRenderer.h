@@ -10,12 +10,10 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
+#include "engine/render/SpriteMaskInteraction.h"
 #include "engine/render/SpriteRef.h"
 
 namespace engine {
-
-/// How a renderer meets the SpriteMasks of the scene.
-enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Component, public AlphaTarget {
 public:
