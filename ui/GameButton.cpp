@@ -2,6 +2,7 @@
 
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
