@@ -35,7 +35,8 @@ std::vector<std::string> LetterCues(const std::string& prefix, const std::string
 TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
     std::vector<std::string> expected = {"pop",        "whoosh",         "chime",         "boop",
                                          "sparkle",    "click",          "item_appear",   "camera_pan",
-                                         "menu_intro", "songmode_intro", "songmode_outro"};
+                                         "menu_intro", "songmode_intro", "songmode_outro", "menu_play",
+                                         "menu_sing"};
     for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1"),
                             LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", "")})
         expected.insert(expected.end(), set.begin(), set.end());
@@ -52,6 +53,7 @@ TEST(ShippedCues, EffectsJinglesAndLetterSpeechRenderWithinTheirLimits) {
     const std::vector<Limit> limits = {
         {{"pop", "whoosh", "chime", "boop", "sparkle", "click", "item_appear", "camera_pan"}, 0.01, 0.4},
         {{"menu_intro"}, 1.2, 1.8},
+        {{"menu_play", "menu_sing"}, 0.6, 2.0},
         {{"songmode_intro", "songmode_outro"}, 2.0, 3.0},
         {LetterCues("", "_letter_sound1"), 0.1, 2.0},
         {LetterCues("", "_letter_name1"), 0.2, 2.0},

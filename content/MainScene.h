@@ -1,0 +1,70 @@
+#pragma once
+// MainScene: the authored main scene "main" — every scene value of the application manager, the
+// camera, the character row, the rising letter, the template loader and the UI — and the
+// templates only this scene uses (the rising letters and the song-mode signpost).
+//
+// World layout (world units, orthographic camera of size CAMERA_SIZE: 10 units tall, 16 wide on
+// a 1280×800 screen):
+//   - The camera's home (the title screen) is x = 0; the row starts at ROW_X: character i
+//     stands at x = ROW_X + 7 × i, y = 0 (the ground line), so the camera frames it at
+//     characterStartPos.x + 7 × i with characterStartPos = (ROW_X, CAMERA_Y, CAMERA_Z).
+//   - The mini-games come in from below (bubbles) or above (the others): the main camera moves
+//     to CameraVerticalOffset while the game's own camera slides from GameStartOffsetY to 0.
+//   - Behind: a sky, a band of clouds and three hill layers that follow the camera by shares of
+//     its movement (parallax) and repeat sideways, and a meadow ground below the front hills.
+// UI: one overlay canvas laid out for 1280×800 (title screen, game screen, loading wheel) and a
+// second one above it that receives the parents pop-up.
+#include <string>
+#include <vector>
+
+#include "core/GameTransitionData.h"
+#include "engine/Vector3.h"
+
+class MainScene {
+public:
+    static inline const std::string NAME = "main";
+
+    // --- World layout --------------------------------------------------------------------------
+    static constexpr float ROW_X = 10;
+    static constexpr float CHARACTER_OFFSET = 7;
+    static constexpr float CAMERA_Y = 1.6f;
+    static constexpr float CAMERA_Z = -10;
+    static constexpr float CAMERA_SIZE = 5;
+    static engine::Vector3 CharacterStartPos() { return {ROW_X, CAMERA_Y, CAMERA_Z}; }
+
+    // --- Resource paths --------------------------------------------------------------------------
+    /// The rising letters: one inactive child per letter, named by it.
+    static inline const std::string LETTERS_TEMPLATE = "Prefabs/RisingLetters";
+    /// The signpost shown at the start of the row in song mode.
+    static inline const std::string SIGNPOST_TEMPLATE = "Prefabs/Signpost";
+    /// Built by the parents area and the trailers; the paths are this scene's values.
+    static inline const std::string PARENTS_TEMPLATE = "Prefabs/ParentsScreen";
+    static inline const std::string VIDEO_TRAILER_TEMPLATE = "Prefabs/VideoTrailerTallywick";
+    static inline const std::string CHARACTERS_FOLDER = "Prefabs/Characters/";
+
+    /// Store pages of the sibling series (no document carries them).
+    static inline const std::string TALLYWICK_IOS = "https://apps.apple.com/app/id0000000001";
+    static inline const std::string TALLYWICK_ANDROID =
+        "https://play.google.com/store/apps/details?id=com.glimmerkin.tallywick";
+
+    // --- Cues --------------------------------------------------------------------------------------
+    static inline const std::string CUE_POP = "pop";
+    static inline const std::string CUE_WHOOSH = "whoosh";
+    static inline const std::string CUE_PAN = "camera_pan";
+    static inline const std::string CUE_MENU_INTRO = "menu_intro";
+    static inline const std::string CUE_ITEM_APPEAR = "item_appear";
+    static inline const std::string CUE_MENU_PLAY = "menu_play";
+    static inline const std::string CUE_MENU_SING = "menu_sing";
+    static inline const std::string CUE_SONG_INTRO = "songmode_intro";
+    static inline const std::string CUE_SONG_OUTRO = "songmode_outro";
+
+    /// Registers the scene and its two templates (the pictures come from MainArt).
+    static void Register();
+    /// Worker thread: draws the scene's pictures and prepares the character templates.
+    static void Prepare();
+    /// Main thread, inside the scene's build.
+    static void Build();
+
+    /// The four mini-games' transitions, by game id − 1.
+    static std::vector<GameTransitionData> TransitionData();
+};
