@@ -341,6 +341,11 @@ GameObject* BuildLoadingWheel(Transform* canvas) {
 void BuildUI(NewCharacterManager* characters) {
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
+    // Before the screens: its creation step hides them before theirs runs, so the title screen
+    // animates in once, when the UI manager shows it at the scene's start.
+    GameObject* uiGo = GameObject::Create("UIManager");
+    auto* ui = uiGo->AddComponent<UIManager>();
+
     GameObject* canvas = SceneBuild::Canvas("UICanvas", 0, true);
     TitleScreen* title = BuildTitleScreen(canvas->transform());
     GameScreen* game = BuildGameScreen(canvas->transform(), characters);
@@ -350,9 +355,6 @@ void BuildUI(NewCharacterManager* characters) {
     // The parents pop-up opens in a canvas of its own, over everything else.
     GameObject* popups = SceneBuild::Canvas("PopupCanvas", 10, true);
 
-    // After the screens, so they are awake before the UI manager hides them.
-    GameObject* uiGo = GameObject::Create("UIManager");
-    auto* ui = uiGo->AddComponent<UIManager>();
     ui->titleScreen = title;
     ui->gameScreen = game;
     ui->firstScreen = title;

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/GameButton.h"
@@ -104,6 +105,10 @@ engine::GameObject* PlaceholderGameSelect::Build(engine::Transform* parent) {
     // where they overlap), kept over the point above the character's head.
     engine::GameObject* canvas = SceneBuild::Canvas("GameSelectOverlay", -1, true);
     engine::RectTransform* anchor = SceneBuild::Rect("Anchor", canvas->transform(), {0, 0}, {0, 0}, {10, 10});
+    // Body fades the display to 0 when it creates it. The buttons are not below the display but
+    // in the overlay, so the fade has nothing to act on: they pop in by scale as GameButton
+    // shows them. The group on the display root takes that fade.
+    display->AddComponent<engine::CanvasGroup>();
     auto* overlay = display->AddComponent<WorldOverlay>();
     overlay->overlay = canvas;
     overlay->anchor = anchor;
