@@ -31,6 +31,7 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/BtnCustomisation.h"
 #include "ui/BtnScale.h"
 #include "ui/ButtonClickAnimation.h"
 #include "ui/ButtonClickSound.h"
@@ -247,6 +248,8 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     for (engine::Button* play : {game, song}) {
         auto* press = play->gameObject()->AddComponent<BtnScale>();
         press->scaleDown = {0.93f, 0.93f, 1};
+        // One press per showing of the title: a double tap can never choose twice.
+        play->gameObject()->AddComponent<BtnCustomisation>()->singleClick = true;
     }
     // The grown-ups' button opens only when held; it shrinks a little while held.
     auto* hold = parents->gameObject()->AddComponent<PointerPressRelay>();

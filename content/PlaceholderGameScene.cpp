@@ -22,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/BtnCustomisation.h"
 #include "ui/BtnScale.h"
 #include "ui/ButtonClickSound.h"
 
@@ -130,8 +129,6 @@ void PlaceholderGameScene::Build(int gameId) {
     done->gameObject()->AddComponent<ButtonClickSound>()->soundPop = "pop";
     auto* press = done->gameObject()->AddComponent<BtnScale>();
     press->scaleDown = {0.92f, 0.92f, 1};
-    // One finishing press per showing: a double tap cannot complete the game twice.
-    done->gameObject()->AddComponent<BtnCustomisation>()->singleClick = true;
 
     // --- The root and its game ---------------------------------------------------------------
     // The game is added before the root, so it is awake when the root initialises it.
