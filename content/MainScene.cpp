@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
-#include "art/Emoji.h"
+#include "art/Canvas.h"
+#include "art/Icon.h"
 #include "art/Letters.h"
 #include "art/Palette.h"
 #include "characters/CharacterDynamicLoader.h"
@@ -57,11 +58,30 @@ engine::Color LetterHue(size_t index) {
 }
 std::string RisingLetterPath(const std::string& letter) { return "Textures/RisingLetters/" + letter; }
 const std::string SIGNPOST_PICTURE = "Textures/World/Signpost";
-const std::string SIGNPOST_NOTE = "Textures/World/SignpostNote";
 
 /// Rising letters: big, in front of everything in the world.
 constexpr float LETTER_PPU = 100;
 constexpr int LETTER_SORTING = 50;
+
+engine::TexturePtr SignpostPicture() {
+    constexpr int W = 220, H = 260;
+    const engine::Color wood = engine::Color::Hex(0xF2C58A), post = engine::Color::Hex(0xB07A48);
+    art::Canvas canvas(W, H);
+    canvas.DrawWithShadow({.offsetX = 0, .offsetY = 5, .blur = 8, .color = {0.2f, 0.25f, 0.2f, 0.3f}},
+                          [&](art::Canvas& c) {
+                              c.NewPath();
+                              c.AppendRoundedRect(96, 100, 28, 150, 10);
+                              c.Fill(post);
+                              c.Stroke(art::Palette::Darken(post, 0.3f), {.width = 4});
+                              c.NewPath();
+                              c.AppendRoundedRect(14, 14, W - 28, 128, 24);
+                              c.Fill(art::Gradient::Linear({0, 14}, {0, 142}, art::Palette::Lighten(wood, 0.2f), wood));
+                              c.Stroke(art::Palette::Darken(wood, 0.35f), {.width = 6});
+                              c.NewPath();
+                          });
+    art::DrawIcon(canvas, art::Icon::Music, W / 2.0f, 78, 92, art::Palette::BUTTON_PURPLE);
+    return canvas.ToTexture("signpost");
+}
 
 void RegisterTemplatePictures() {
     for (size_t i = 0; i < Globals::ALPHABET_ARR.size(); ++i) {
@@ -73,11 +93,8 @@ void RegisterTemplatePictures() {
             [path] { return std::vector<std::string>{path}; });
     }
     engine::Resources::RegisterTextureProvider(
-        SIGNPOST_PICTURE, [](const std::string&) { return art::EmojiTexture({.text = "\xF0\x9F\xAA\xA7", .size = 256}); },
+        SIGNPOST_PICTURE, [](const std::string&) { return SignpostPicture(); },
         [] { return std::vector<std::string>{SIGNPOST_PICTURE}; });
-    engine::Resources::RegisterTextureProvider(
-        SIGNPOST_NOTE, [](const std::string&) { return art::EmojiTexture({.text = "\xF0\x9F\x8E\xB6", .size = 160}); },
-        [] { return std::vector<std::string>{SIGNPOST_NOTE}; });
 }
 
 GameObject* BuildRisingLetters(Transform* parent) {
@@ -91,10 +108,9 @@ GameObject* BuildRisingLetters(Transform* parent) {
 }
 
 GameObject* BuildSignpost(Transform* parent) {
-    // A placard on a post with a music note on it: this way to the sing-along.
+    // A wooden sign with a music note on it at the start of the row: this way to the sing-along.
     GameObject* root = GameObject::Create("Signpost", parent);
-    SceneBuild::Sprite("Post", root->transform(), SIGNPOST_PICTURE, 90, 2, {0, 1.3f, 0});
-    SceneBuild::Sprite("Note", root->transform(), SIGNPOST_NOTE, 150, 3, {0, 1.75f, -0.01f});
+    SceneBuild::Sprite("Sign", root->transform(), SIGNPOST_PICTURE, 100, 2, {0, 1.3f, 0});
     return root;
 }
 
@@ -118,12 +134,14 @@ void BuildWorld(Transform* camera) {
         // gradient is stretched to 34 × 36 units.
         {"Sky", &MainArt::SKY, 512.0f / 36.0f, 0, 4, {1, 0.85f}, -100, {60, 1, 1}},
         {"Clouds", &MainArt::CLOUDS, 80, MainArt::CLOUDS_TILE_WIDTH, 4.6f, {0.75f, 0.3f}, -90, {1, 1, 1}},
-        {"HillsBack", &MainArt::HILLS_BACK, 60, MainArt::HILLS_TILE_WIDTH, 1.9f, {0.6f, 0.25f}, -80, {1, 1, 1}},
-        {"HillsMiddle", &MainArt::HILLS_MIDDLE, 70, MainArt::HILLS_TILE_WIDTH, 0.75f, {0.35f, 0.1f}, -70, {1, 1, 1}},
-        // The characters stand on the front hills: they do not drift.
-        {"HillsFront", &MainArt::HILLS_FRONT, 80, MainArt::HILLS_TILE_WIDTH, -0.45f, {0, 0}, -60, {1, 1, 1}},
-        // The meadow's ground below the front hills, for the camera's trips down to a mini-game.
-        {"Ground", &MainArt::GROUND, 4, 0, -16.6f, {1, 0}, -55, {40, 28, 1}},
+        {"HillsBack", &MainArt::HILLS_BACK, 60, MainArt::HILLS_TILE_WIDTH, 2.4f, {0.6f, 0.25f}, -80, {1, 1, 1}},
+        {"HillsMiddle", &MainArt::HILLS_MIDDLE, 70, MainArt::HILLS_TILE_WIDTH, 1.45f, {0.35f, 0.1f}, -70, {1, 1, 1}},
+        // The characters stand in the front meadow (its ridge runs just above y = 0): it does not
+        // drift.
+        {"HillsFront", &MainArt::HILLS_FRONT, 80, MainArt::HILLS_TILE_WIDTH, 0.25f, {0, 0}, -60, {1, 1, 1}},
+        // The meadow's ground below the front hills (behind their lower edge), for the camera's
+        // trips down to a mini-game.
+        {"Ground", &MainArt::GROUND, 4, 0, -15.9f, {1, 0}, -65, {40, 28, 1}},
     };
     constexpr int TILES = 3;
     for (const LayerSpec& spec : layers) {
@@ -391,10 +409,8 @@ void MainScene::Register() {
     engine::Resources::RegisterTemplate(LETTERS_TEMPLATE, BuildRisingLetters, [] {
         for (const std::string& letter : Globals::ALPHABET_ARR) engine::Resources::LoadTexture(RisingLetterPath(letter));
     });
-    engine::Resources::RegisterTemplate(SIGNPOST_TEMPLATE, BuildSignpost, [] {
-        engine::Resources::LoadTexture(SIGNPOST_PICTURE);
-        engine::Resources::LoadTexture(SIGNPOST_NOTE);
-    });
+    engine::Resources::RegisterTemplate(SIGNPOST_TEMPLATE, BuildSignpost,
+                                        [] { engine::Resources::LoadTexture(SIGNPOST_PICTURE); });
     engine::SceneManager::RegisterScene(NAME, {.prepare = Prepare, .build = Build});
 }
 
