@@ -1,0 +1,5 @@
+#include "characters/BodyInteraction.h"
+void BodyInteraction::ToggleInteractivity(bool /*value*/) {}
+void BodyInteraction::OnPointerDown(engine::PointerEventData& /*eventData*/) {}
+void BodyInteraction::OnPointerUp(engine::PointerEventData& /*eventData*/) {}
+void BodyInteraction::Awake() {}

@@ -1,0 +1,2 @@
+#include "characters/CharacterGamesComplete.h"
+void CharacterGamesComplete::GameCompleted(GamesCompleteEnum /*game*/) {}

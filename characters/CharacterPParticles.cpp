@@ -1,0 +1,3 @@
+#include "characters/CharacterPParticles.h"
+void CharacterPParticles::ShowParticlesFlash() {}
+void CharacterPParticles::Reset() {}

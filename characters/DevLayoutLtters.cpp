@@ -1,0 +1,3 @@
+#include "characters/DevLayoutLtters.h"
+void DevLayoutLtters::ShowLetters() {}
+void DevLayoutLtters::ClearLetters() {}

@@ -1,0 +1,3 @@
+#include "characters/MoveInRelationTo.h"
+void MoveInRelationTo::Start() {}
+void MoveInRelationTo::Update() {}

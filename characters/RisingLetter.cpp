@@ -1,0 +1,5 @@
+#include "characters/RisingLetter.h"
+void RisingLetter::CreateLetter(const std::string& /*letter*/) {}
+void RisingLetter::Awake() {}
+void RisingLetter::Update() {}
+void RisingLetter::OnDestroy() {}

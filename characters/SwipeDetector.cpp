@@ -1,0 +1,3 @@
+#include "characters/SwipeDetector.h"
+void SwipeDetector::Update() {}
+void SwipeDetector::ProcessSwipe() {}

@@ -1,0 +1,3 @@
+#include "core/SceneTransitioner.h"
+
+void SceneTransitioner::Transition() {}

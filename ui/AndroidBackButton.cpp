@@ -1,0 +1,3 @@
+#include "ui/AndroidBackButton.h"
+
+void AndroidBackButton::Update() {}

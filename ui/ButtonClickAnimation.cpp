@@ -1,0 +1,5 @@
+#include "ui/ButtonClickAnimation.h"
+
+void ButtonClickAnimation::OnClick() {}
+void ButtonClickAnimation::Awake() {}
+void ButtonClickAnimation::OnDestroy() {}

@@ -1,0 +1,3 @@
+#include "ui/ButtonClickSound.h"
+
+void ButtonClickSound::OnPointerClick(engine::PointerEventData&) {}

@@ -1,0 +1,4 @@
+#include "ui/LoaderWheelSpin.h"
+
+void LoaderWheelSpin::Awake() {}
+void LoaderWheelSpin::Update() {}

@@ -1,0 +1,8 @@
+#include "ui/SingleClick.h"
+
+void SingleClick::OnInteraction() {}
+void SingleClick::EnableInteraction() {}
+void SingleClick::DisableInteraction() {}
+void SingleClick::ToggleInteraction(bool) {}
+void SingleClick::Awake() {}
+void SingleClick::OnDestroy() {}
