@@ -7,6 +7,7 @@
 // tweens) ends at once. A move that interrupts another starts at once with ease-out quad; a move
 // from rest waits its delay and uses its own ease. Moves keep the camera's current y and z unless
 // they say otherwise. Durations and delays are seconds; positions are world units.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -77,4 +78,6 @@ public:
 
 private:
     void PlayPanAfter(float delay);
+
+    uint64_t moveTweenId_ = 0;
 };

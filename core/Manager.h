@@ -131,4 +131,6 @@ private:
     std::string selectedLetter_ = "a";
     bool subscribedToUI_ = false;
     bool registeredSavedData_ = false;
+    /// Between OnMiniGameScreenClosed and the end of the slide out.
+    bool closingGame_ = false;
 };

@@ -94,6 +94,13 @@ public:
         return _instance.get();
     }
 
+    /// The live instance, or the first active T of the loaded scenes, or null: never creates one
+    /// and never logs. For components that only use a T when the scene has one.
+    static T* Existing() {
+        if (T* t = _instance.get()) return t;
+        return engine::GameObject::FindObjectOfType<T>();
+    }
+
     /// Forgets the instance and clears the quitting flag of T.
     static void ResetForTests() {
         std::lock_guard<std::mutex> guard(_lock);

@@ -1,4 +1,7 @@
 #include "ui/BtnScale.h"
 
-void BtnScale::OnPointerDown(engine::PointerEventData&) {}
-void BtnScale::OnPointerUp(engine::PointerEventData&) {}
+#include "engine/Transform.h"
+
+void BtnScale::OnPointerDown(engine::PointerEventData&) { transform()->SetLocalScale(scaleDown); }
+
+void BtnScale::OnPointerUp(engine::PointerEventData&) { transform()->SetLocalScale(scaleUp); }

@@ -1,3 +1,7 @@
 #include "ui/ButtonClickSound.h"
 
-void ButtonClickSound::OnPointerClick(engine::PointerEventData&) {}
+#include "engine/AudioManager.h"
+
+void ButtonClickSound::OnPointerClick(engine::PointerEventData&) {
+    if (!soundPop.empty()) engine::AudioManager::Instance().Play(soundPop);
+}

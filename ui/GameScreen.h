@@ -9,7 +9,9 @@
 // arrived at a character; a mini-game shows back only. A button counts as shown while its
 // object is active; a button being hidden ignores presses from the moment the hide starts.
 // All times in seconds.
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "core/Enums.h"
 #include "engine/Event.h"
@@ -83,4 +85,7 @@ public:
 private:
     /// ShowButton unless the button is shown already.
     void ShowIfHidden(engine::Button* button, float duration);
+
+    /// Instance ids of the buttons whose hide is running.
+    std::unordered_set<uint64_t> hiding_;
 };
