@@ -15,7 +15,7 @@ public:
     static constexpr int BUBBLE_PIXELS = 192;
     static constexpr int STAR_PIXELS = 160;
     /// Em size of the bubble letters, pixels.
-    static constexpr float LETTER_EM_PIXELS = 170;
+    static constexpr float LETTER_EM_PIXELS = 150;
 
     /// "Art/Bubbles/Letter/b".
     static std::string Letter(const std::string& letter) { return PREFIX + "Letter/" + letter; }

@@ -54,7 +54,7 @@ constexpr float WOBBLE_SPEED = 1.5f;
 constexpr float COLLIDER_FRACTION = 0.9f;
 /// The reward star's size across, world units.
 constexpr float STAR_SIZE = 1.5f;
-/// Letters: texture pixels per world unit (an "b" stands about 0.8 units tall).
+/// Letters: texture pixels per world unit (a "b" stands 0.9 units tall, an "a" 0.6).
 constexpr float LETTER_PIXELS_PER_UNIT = 150;
 
 /// Decorative bubbles at the ends of the middle row, a third of a bubble's size, bobbing.
