@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
-void CongratulationStarParticles::Awake() { particlesSystem = GetComponent<engine::ParticleSystem>(); }
+void CongratulationStarParticles::Awake() {
+    particlesSystem = GetComponent<engine::ParticleSystem>();
+}
 
 void CongratulationStarParticles::OnEnable() {
     Invoke("StartParticles", delay, [this] { StartParticles(); });
@@ -16,10 +18,14 @@ void CongratulationStarParticles::StartParticles() {
     if (engine::ParticleSystem* particles = particlesSystem.get()) particles->Play();
 }
 
-void CongratulationStarParticles::StopParticles() { gameObject()->SetActive(false); }
+void CongratulationStarParticles::StopParticles() {
+    gameObject()->SetActive(false);
+}
 
 void CongratulationStarParticles::OnDisable() {
     if (engine::ParticleSystem* particles = particlesSystem.get()) particles->Stop();
 }
 
-void CongratulationStarParticles::OnDestroy() { CancelInvoke(); }
+void CongratulationStarParticles::OnDestroy() {
+    CancelInvoke();
+}

@@ -33,4 +33,6 @@ void GameCompleteScreen::AnimateOut() {
     CloseEvent.Raise();
 }
 
-void GameCompleteScreen::OnDestroy() { CancelInvoke(); }
+void GameCompleteScreen::OnDestroy() {
+    CancelInvoke();
+}

@@ -2,7 +2,9 @@
 
 #include "engine/render/Animation.h"
 
-void BubbleClipEvent::Awake() { animation_ = GetComponent<engine::Animation>(); }
+void BubbleClipEvent::Awake() {
+    animation_ = GetComponent<engine::Animation>();
+}
 
 void BubbleClipEvent::LateUpdate() {
     // After every Update, so the clip has advanced this frame.

@@ -45,7 +45,9 @@ std::vector<std::string> AllPaths() {
 
 }  // namespace
 
-void BubblesArt::Register() { engine::Resources::RegisterTextureProvider(PREFIX, Draw, AllPaths); }
+void BubblesArt::Register() {
+    engine::Resources::RegisterTextureProvider(PREFIX, Draw, AllPaths);
+}
 
 void BubblesArt::Warm() {
     for (const std::string& path : AllPaths()) engine::Resources::LoadTexture(path);

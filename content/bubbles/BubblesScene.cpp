@@ -40,11 +40,13 @@ namespace {
 // least 2.5 apart (2.0 after both are nudged by BUBBLE_NUDGE), more than two bubbles at their
 // fullest wobble (1.65 × 1.12 = 1.85). The top row's tops reach 3.2 at most, leaving 0.8 units
 // (80 px) for the buttons; the bottom row stays 0.2 clear of the bottom edge.
+// clang-format off
 constexpr std::array<Vector3, 14> BUBBLE_POSITIONS = {{
-    {-5.0f, 2.0f, 0}, {-2.5f, 2.0f, 0}, {0.0f, 2.0f, 0}, {2.5f, 2.0f, 0}, {5.0f, 2.0f, 0},
-    {-3.75f, -0.3f, 0}, {-1.25f, -0.3f, 0}, {1.25f, -0.3f, 0}, {3.75f, -0.3f, 0},
+    {-5.0f,  2.0f, 0}, {-2.5f,  2.0f, 0}, {0.0f,  2.0f, 0}, {2.5f,  2.0f, 0}, {5.0f,  2.0f, 0},
+        {-3.75f, -0.3f, 0}, {-1.25f, -0.3f, 0}, {1.25f, -0.3f, 0}, {3.75f, -0.3f, 0},
     {-5.0f, -2.6f, 0}, {-2.5f, -2.6f, 0}, {0.0f, -2.6f, 0}, {2.5f, -2.6f, 0}, {5.0f, -2.6f, 0},
 }};
+// clang-format on
 /// Radius of the random nudge at the start, world units.
 constexpr float BUBBLE_NUDGE = 0.25f;
 /// Wobble: amplitudes up to 12 %, a slow swing (at most 1.7 rad/s).
@@ -53,7 +55,7 @@ constexpr float WOBBLE_SPEED = 1.5f;
 /// The tap area: a square a little inside the round bubble.
 constexpr float COLLIDER_FRACTION = 0.9f;
 /// The reward star's size across, world units.
-constexpr float STAR_SIZE = 1.5f;
+constexpr float STAR_SIZE = 1.8f;
 /// Letters: texture pixels per world unit (a "b" stands 0.9 units tall, an "a" 0.6).
 constexpr float LETTER_PIXELS_PER_UNIT = 150;
 
@@ -321,7 +323,8 @@ void BubblesScene::Register() {
     Layer();
     BubblesArt::Register();
     engine::Resources::RegisterTemplate(LETTER_SET, BuildLetterSet, [] {
-        for (const std::string& letter : Globals::ALPHABET_ARR) engine::Resources::LoadTexture(BubblesArt::Letter(letter));
+        for (const std::string& letter : Globals::ALPHABET_ARR)
+            engine::Resources::LoadTexture(BubblesArt::Letter(letter));
     });
     engine::Resources::RegisterTemplate(POP_PARTICLES, BuildPopParticles,
                                         [] { engine::Resources::LoadTexture(BubblesArt::PARTICLE); });
@@ -335,4 +338,6 @@ void BubblesScene::Register() {
                                                 .build = [] { Build(); }});
 }
 
-void RegisterBubblesScene() { BubblesScene::Register(); }
+void RegisterBubblesScene() {
+    BubblesScene::Register();
+}

@@ -7,7 +7,8 @@
 
 void BubbleShowLetter::Show(const std::string& letter, int sortingOrder) {
     if (!bubbleLetterPrefab) {
-        Debug::LogWarning("[BubbleShowLetter] No letter set on '" + name() + "'; the bubble shows no letter.");
+        Debug::LogWarning("[BubbleShowLetter] No letter set on '" + name() +
+                          "'; the bubble shows no letter.");
         return;
     }
     // Built straight under this object (its local placement, not its world one, is kept).
@@ -23,5 +24,6 @@ void BubbleShowLetter::Show(const std::string& letter, int sortingOrder) {
         return;
     }
     child->gameObject()->SetActive(true);
-    if (auto* renderer = child->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = sortingOrder + 1;
+    if (auto* renderer = child->GetComponent<engine::SpriteRenderer>())
+        renderer->sortingOrder = sortingOrder + 1;
 }

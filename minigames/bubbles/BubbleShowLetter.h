@@ -5,9 +5,9 @@
 // the bubble body.
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
-#include "engine/Component.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +15,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 class BubbleShowLetter : public engine::Component {
-public:
+  public:
     // --- Scene values --------------------------------------------------------------------------
     /// The letter set (see above).
     engine::TemplatePtr bubbleLetterPrefab;

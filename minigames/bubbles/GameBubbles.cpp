@@ -35,7 +35,8 @@ BubbleList OrderedByRandomKey(const BubbleList& list, engine::SystemRandom& rand
     std::vector<std::pair<int, engine::Ref<Bubble>>> keyed;
     keyed.reserve(list.size());
     for (const auto& bubble : list) keyed.emplace_back(random.Next(0, INT_MAX), bubble);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     BubbleList out;
     out.reserve(list.size());
     for (auto& entry : keyed) out.push_back(entry.second);
@@ -116,7 +117,8 @@ void GameBubbles::Init(const std::string& letter) {
 std::vector<std::optional<std::string>> GameBubbles::DistractorGroup(const std::string& letter) const {
     const engine::JsonValue letters = Globals::Config[Globals::GAME_BUBBLES][letter];
     if (letters.Count() <= static_cast<size_t>(GROUP_SIZE * GROUP_COUNT - 1))
-        Debug::LogError("[GameBubbles] Bubble config does not have enough alternative letters. It must be 15.");
+        Debug::LogError(
+            "[GameBubbles] Bubble config does not have enough alternative letters. It must be 15.");
     const int group = engine::Random::Range(0, GROUP_COUNT);
     std::vector<std::optional<std::string>> out;
     for (int i = 0; i < GROUP_SIZE; ++i) {
@@ -136,8 +138,8 @@ void GameBubbles::StopGame() {
 }
 
 void GameBubbles::TransitionInComplete() {
-    introSound =
-        engine::AudioManager::Instance().PlayWithHandle(characterLetter + "_start_bubbles_" + LetterModeWord());
+    introSound = engine::AudioManager::Instance().PlayWithHandle(characterLetter + "_start_bubbles_" +
+                                                                 LetterModeWord());
     EnableBubbleInterctivity();
     Game::TransitionInComplete();
 }
@@ -155,7 +157,8 @@ void GameBubbles::EnableBubbleInterctivity() {
 
 void GameBubbles::SetBubblesInteractive(bool value) {
     for (const auto& entry : activeBubbles)
-        if (Bubble* bubble = entry.get()) value ? bubble->EnableInteractivity() : bubble->DisableInteractivity();
+        if (Bubble* bubble = entry.get())
+            value ? bubble->EnableInteractivity() : bubble->DisableInteractivity();
 }
 
 void GameBubbles::BubbleClicked(Bubble* bubble, bool isCorrect) {
@@ -213,13 +216,15 @@ void GameBubbles::OnSoundFinished() {
 
 void GameBubbles::DebugPopulateBubblesList() {
     allBubbles.clear();
-    for (engine::Transform* child : transform()->children()) allBubbles.push_back(child->GetComponent<Bubble>());
+    for (engine::Transform* child : transform()->children())
+        allBubbles.push_back(child->GetComponent<Bubble>());
 }
 
 void GameBubbles::OnDestroy() {
     engine::Tween::Cancel(gameObject());
     if (gameCompleteSound) gameCompleteSound->FinishedEvent.Remove(this, &GameBubbles::OnSoundFinished);
     for (const auto& entry : activeBubbles)
-        if (Bubble* bubble = entry.get()) bubble->BubbleClickedEvent.Remove(this, &GameBubbles::BubbleClicked);
+        if (Bubble* bubble = entry.get())
+            bubble->BubbleClickedEvent.Remove(this, &GameBubbles::BubbleClicked);
     gameCompleteSound.reset();
 }

@@ -50,10 +50,14 @@ const std::string POP = "Tests/Bubbles/Pop";
 const char* const FULL_CONFIG =
     R"({"bubbles": {"b": ["c","d","e","f","g", "h","i","j","k","l", "m","n","o","p","q"]}})";
 
-engine::JsonValue Parse(const std::string& text) { return *engine::JsonValue::Parse(text); }
+engine::JsonValue Parse(const std::string& text) {
+    return *engine::JsonValue::Parse(text);
+}
 
 /// The group (0..2) of a distractor of FULL_CONFIG.
-int GroupOf(const std::string& letter) { return (letter[0] - 'c') / 5; }
+int GroupOf(const std::string& letter) {
+    return (letter[0] - 'c') / 5;
+}
 
 std::vector<Bubble*> Live(const std::vector<engine::Ref<Bubble>>& list) {
     std::vector<Bubble*> out;
@@ -72,7 +76,7 @@ std::string ShownLetter(Bubble* bubble) {
 }
 
 class BubblesGameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::SystemRandom::SetSeedSource(engine::SystemRandom::SequenceFrom(11));
         engine::Screen::SetResolution(1280, 800);
@@ -127,7 +131,8 @@ protected:
         game->soundInCorrectId = "bubble_wrong";
         for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Bubble_" + std::to_string(i + 1), field->transform());
-            go->transform()->SetLocalPosition({-6.0f + 2.0f * static_cast<float>(i % 7), i < 7 ? 1.5f : -1.5f, 0});
+            go->transform()->SetLocalPosition(
+                {-6.0f + 2.0f * static_cast<float>(i % 7), i < 7 ? 1.5f : -1.5f, 0});
             auto* body = go->AddComponent<engine::SpriteRenderer>();
             body->sortingOrder = 10;
             auto* show = go->AddComponent<BubbleShowLetter>();
@@ -295,9 +300,10 @@ TEST_F(BubblesGameTest, TooFewConfiguredLettersIsLoggedAndLeavesEmptyBubbles) {
         Globals::Config = Parse(c.config);
         h.ClearLog();
         Start(6, 6, 2);
-        EXPECT_EQ(h.HasLog(LogLevel::Error,
-                           "[GameBubbles] Bubble config does not have enough alternative letters. It must be 15."),
-                  c.logged);
+        EXPECT_EQ(
+            h.HasLog(LogLevel::Error,
+                     "[GameBubbles] Bubble config does not have enough alternative letters. It must be 15."),
+            c.logged);
         EXPECT_EQ(readyCount, 1) << "the game is ready all the same";
         readyCount = 0;
         for (GameObject* root : GameObject::AllRoots()) engine::Object::Destroy(root);
@@ -317,7 +323,8 @@ TEST_F(BubblesGameTest, WithoutConfiguredLettersWrongBubblesAreEmptyAndTheGameSt
     h.ClearCues();
     h.ClearLog();
     Tap(Live(game->incorrectBubbles).front());
-    EXPECT_EQ(h.Cues(), (std::vector<std::string>{"bubble_pop", "bubble_wrong"})) << "an empty bubble says nothing";
+    EXPECT_EQ(h.Cues(), (std::vector<std::string>{"bubble_pop", "bubble_wrong"}))
+        << "an empty bubble says nothing";
     EXPECT_FALSE(h.HasLog(LogLevel::Warning, "No sound cue"));
     TapAll(game->correctBubbles);
     EXPECT_EQ(statusTimes.size(), 1u);
@@ -379,8 +386,9 @@ TEST_F(BubblesGameTest, APopSaysThePoppedLetterAfterThePopAndTheRightOrWrongCue)
     Bubble* wrong = Live(game->incorrectBubbles).front();
     Tap(wrong);
     Tap(Live(game->correctBubbles).front());
-    EXPECT_EQ(h.Cues(), (std::vector<std::string>{"bubble_pop", "bubble_wrong", wrong->Letter() + "_letter_sound1",
-                                                  "bubble_pop", "bubble_correct", "b_letter_sound1"}));
+    EXPECT_EQ(h.Cues(),
+              (std::vector<std::string>{"bubble_pop", "bubble_wrong", wrong->Letter() + "_letter_sound1",
+                                        "bubble_pop", "bubble_correct", "b_letter_sound1"}));
 
     saved->SetHearLetterNames(true);
     h.ClearCues();
@@ -409,7 +417,8 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
     Tap(wrong);  // the pop lands at the end of the tap's first frame
     h.RunFor(0.2);
     ASSERT_TRUE(wrongLetters);
-    const float fading = wrongLetters->transform()->Find(wrong->Letter())->GetComponent<engine::SpriteRenderer>()->color.a;
+    const float fading =
+        wrongLetters->transform()->Find(wrong->Letter())->GetComponent<engine::SpriteRenderer>()->color.a;
     EXPECT_GT(fading, 0);
     EXPECT_LT(fading, 1);
     h.RunFor(0.15);
@@ -417,7 +426,11 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
 
     h.RunFor(2);
     EXPECT_EQ(ShownLetter(correct), "b") << "a popped correct bubble still shows its letter";
-    EXPECT_FLOAT_EQ(correct->showLetter->LetterGo()->transform()->Find("b")->GetComponent<engine::SpriteRenderer>()->color.a,
+    EXPECT_FLOAT_EQ(correct->showLetter->LetterGo()
+                        ->transform()
+                        ->Find("b")
+                        ->GetComponent<engine::SpriteRenderer>()
+                        ->color.a,
                     1);
 }
 
@@ -576,7 +589,8 @@ TEST(BubbleWobble, EasesIntoItsSwingAndStaysWithinItsAmplitude) {
         const Vector3 s = go->transform()->localScale();
         lowest = std::min(lowest, s.x);
         highest = std::max(highest, s.x);
-        EXPECT_NEAR(s.x, 1 + wobble->xScaleMulti * std::sin(engine::Engine::Current().time() * wobble->speed), 1e-5);
+        EXPECT_NEAR(s.x, 1 + wobble->xScaleMulti * std::sin(engine::Engine::Current().time() * wobble->speed),
+                    1e-5);
     }
     EXPECT_GE(lowest, 1 - 0.2f - 1e-5f);
     EXPECT_LE(highest, 1 + 0.2f + 1e-5f);

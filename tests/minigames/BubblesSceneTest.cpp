@@ -43,7 +43,9 @@ using testing_support::Harness;
 // The bubble letters are drawn with Pango. Fontconfig keeps parts of its patterns as encoded
 // offsets, which the leak checker cannot follow from Pango's caches, so it reports them at exit
 // of a direct run; they live as long as the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 
@@ -66,7 +68,7 @@ float Reach(const Bubble* bubble) {
 }
 
 class BubblesSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Screen::SetResolution(1280, 800);
         RegisterBubblesScene();
@@ -132,7 +134,8 @@ TEST_F(BubblesSceneTest, TheFieldFillsTheScreenAndNoTwoBubblesEverTouch) {
         float low = 1e9f, high = -1e9f;
         for (const auto& key : animation->clip->curves().front().keys)
             low = std::min(low, key.value.y), high = std::max(high, key.value.y);
-        const float radius = decoration->bubble->sprite.size().x / 2 * decoration->transform()->localScale().x;
+        const float radius =
+            decoration->bubble->sprite.size().x / 2 * decoration->transform()->localScale().x;
         const Vector3 parent = decoration->transform()->parent()->position();
         for (Bubble* b : bubbles) {
             for (float y : {low, high}) {
@@ -190,7 +193,8 @@ TEST_F(BubblesSceneTest, TheLetterSetHoldsEveryLetterInkedAndSwitchedOff) {
 }
 
 TEST_F(BubblesSceneTest, EachLettersSoundGroupsHoldItsBubblesCuesWhileTheyExist) {
-    GameObject* groups = engine::Resources::LoadTemplate(LetterSoundGroup::TemplatePath("k"))->Instantiate(nullptr);
+    GameObject* groups =
+        engine::Resources::LoadTemplate(LetterSoundGroup::TemplatePath("k"))->Instantiate(nullptr);
     engine::AudioManager& audio = engine::AudioManager::Instance();
     for (const char* cue : {"k_start_bubbles_sound", "k_start_bubbles_name", "k_letter_congrats1"})
         EXPECT_TRUE(audio.HasSoundGroup(cue)) << cue;
@@ -203,7 +207,7 @@ TEST_F(BubblesSceneTest, EachLettersSoundGroupsHoldItsBubblesCuesWhileTheyExist)
 // --- One whole game ---------------------------------------------------------------------------------
 
 class BubblesRoadTest : public BubblesSceneTest {
-protected:
+  protected:
     void SetUp() override {
         BubblesSceneTest::SetUp();
         engine::Engine& e = engine::Engine::Current();
@@ -274,7 +278,8 @@ TEST_F(BubblesRoadTest, AChildPopsEveryLetterBubbleAndTheGameIsSavedAndClosed) {
     ASSERT_TRUE(h.RunUntil([&] { return closed; }, 10.0));
     EXPECT_EQ(h.CueCount("b_letter_congrats1"), 1u);
     EXPECT_EQ(h.CueCount("game_end"), 1u);
-    ASSERT_TRUE(h.RunUntil([&] { return !engine::SceneManager::GetSceneByName("Game1_Bubbles").IsValid(); }, 3.0));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return !engine::SceneManager::GetSceneByName("Game1_Bubbles").IsValid(); }, 3.0));
     EXPECT_FALSE(engine::AudioManager::Instance().HasSoundGroup("b_start_bubbles_sound"));
     EXPECT_EQ(GameObject::FindObjectOfType<GameBubbles>(), nullptr);
 }

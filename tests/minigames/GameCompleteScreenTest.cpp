@@ -20,7 +20,7 @@ namespace {
 // --- Star burst ---------------------------------------------------------------------------------
 
 class CongratulationStarParticlesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Current().BeginBuild();
         go = GameObject::Create("CongratsParticles");
@@ -48,11 +48,8 @@ TEST_F(CongratulationStarParticlesTest, BurstsAfterItsDelayAndSwitchesItselfOffL
         bool cuePlayed, emitted, active;
     };
     const Step steps[] = {
-        {0.0, false, false, true},
-        {0.95, false, false, true},
-        {1.05, true, true, true},
-        {8.95, true, true, true},
-        {9.05, true, true, false},
+        {0.0, false, false, true}, {0.95, false, false, true}, {1.05, true, true, true},
+        {8.95, true, true, true},  {9.05, true, true, false},
     };
     double now = 0;
     for (const Step& s : steps) {
@@ -89,7 +86,7 @@ TEST_F(CongratulationStarParticlesTest, DestroyedBeforeTheBurstItNeverPlaysTheCu
 // --- Game-complete screen ----------------------------------------------------------------------
 
 class GameCompleteScreenTest : public ::testing::Test {
-protected:
+  protected:
     /// A hidden screen with its particles below it (inactive), built like a scene.
     void Build(bool withParticles = true) {
         engine::Engine::Current().BeginBuild();
@@ -158,7 +155,8 @@ TEST_F(GameCompleteScreenTest, HidingShowsNothingAndDestroyingCancelsTheClose) {
 
 TEST_F(GameCompleteScreenTest, WithoutParticlesItLogsAndStillCloses) {
     Build(false);
-    EXPECT_TRUE(h.HasLog(engine::LogLevel::Error, "[GameCompleteScreen] Particle system has not been added."));
+    EXPECT_TRUE(
+        h.HasLog(engine::LogLevel::Error, "[GameCompleteScreen] Particle system has not been added."));
     screen->EnableScreen(true);
     h.RunFor(4);
     EXPECT_EQ(closeTimes.size(), 1u);
