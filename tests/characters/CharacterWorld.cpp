@@ -52,7 +52,9 @@ GameObject* BuildCharacter(const std::string& letter, Transform* parent, const C
     go->transform()->SetLocalPosition({7.0f * static_cast<float>(IndexOf(letter)), 0, 0});
     go->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
 
-    auto* animation = go->AddComponent<engine::Animation>();
+    // The body's clip player is the rig below the character, as in the authored characters.
+    GameObject* rig = GameObject::Create(letter + "_rig", go->transform());
+    auto* animation = rig->AddComponent<engine::Animation>();
     animation->playAutomatically = false;
     const AnimationDurations nominal;
     const std::pair<Anim, float> clips[] = {
@@ -64,7 +66,7 @@ GameObject* BuildCharacter(const std::string& letter, Transform* parent, const C
     };
     for (const auto& [kind, seconds] : clips) {
         if (kind == Anim::Song && options.withoutSongClip.count(letter)) continue;
-        const std::string name = letter + "@" + Lower(kind);
+        const std::string name = rig->name() + "@" + Lower(kind);
         animation->AddClip(std::make_shared<engine::AnimationClip>(name, seconds), name);
     }
 
