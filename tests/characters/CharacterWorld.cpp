@@ -21,6 +21,7 @@
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "ui/GameButton.h"
 #include "ui/GameSelectUI.h"
@@ -113,6 +114,7 @@ void RegisterTemplates(const CharacterOptions& options) {
         GameObject* root = GameObject::Create("Letters", parent);
         for (const auto& letter : Globals::ALPHABET_ARR) {
             GameObject* child = GameObject::Create(letter, root->transform());
+            child->AddComponent<engine::SpriteRenderer>();
             child->SetActive(false);
         }
         return root;
