@@ -3,7 +3,9 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 
-void ButtonPulse::Start() { StartCoroutine(StartUp()); }
+void ButtonPulse::Start() {
+    StartCoroutine(StartUp());
+}
 
 engine::Routine ButtonPulse::StartUp() {
     co_await engine::WaitForSeconds{initialDelay};

@@ -23,7 +23,7 @@ constexpr double FRAME = 1.0 / 60;
 const char* const NEXT_SCENE = "LoadingScreenTest_Next";
 
 class LoadingScreenTest : public ::testing::Test {
-protected:
+  protected:
     LoadingScreenTest() {
         engine::SceneManager::RegisterScene(NEXT_SCENE, {.build = [this] {
                                                 builtAt = h.Now();
@@ -40,10 +40,12 @@ protected:
         auto* screen = go->AddComponent<LoadingScreen>();
         screen->backgroundImage = go->AddComponent<engine::Image>();
         engine::GameObject* bar = engine::GameObject::Create<engine::RectTransform>("Bar", go->transform());
-        engine::GameObject* fill = engine::GameObject::Create<engine::RectTransform>("Fill", bar->transform());
+        engine::GameObject* fill =
+            engine::GameObject::Create<engine::RectTransform>("Fill", bar->transform());
         fill->transform()->SetLocalScale({1, 2, 3});
         screen->barFillRectTransform = static_cast<engine::RectTransform*>(fill->transform());
-        engine::GameObject* text = engine::GameObject::Create<engine::RectTransform>("Percent", go->transform());
+        engine::GameObject* text =
+            engine::GameObject::Create<engine::RectTransform>("Percent", go->transform());
         screen->percentLoadedText = text->AddComponent<engine::Text>();
         go->AddComponent<engine::Animation>();
         auto controller = std::make_shared<engine::AnimatorController>();

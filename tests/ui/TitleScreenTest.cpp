@@ -38,7 +38,7 @@ const engine::Vector2 GAME_AT{300, 200};
 const engine::Vector2 SONG_AT{600, 200};
 
 class TitleScreenTest : public ::testing::Test {
-protected:
+  protected:
     TitleScreenTest() {
         engine::Screen::SetResolution(1280, 800);
         engine::Resources::RegisterTextureProvider("Textures/TitleScreenTest", [](const std::string&) {
@@ -57,7 +57,8 @@ protected:
         managerGo->AddComponent<GameTransitionManager>();
         manager = managerGo->AddComponent<Manager>();
 
-        engine::GameObject* screenGo = engine::GameObject::Create<engine::RectTransform>("Title", canvasGo->transform());
+        engine::GameObject* screenGo =
+            engine::GameObject::Create<engine::RectTransform>("Title", canvasGo->transform());
         title = screenGo->AddComponent<TitleScreen>();
         title->durationIn = DURATION_IN;
         title->durationOut = 0.4f;
@@ -113,7 +114,8 @@ protected:
     std::vector<double> CueTimes(const std::string& cue, double since) const {
         std::vector<double> out;
         for (const auto& e : h.CueEvents())
-            if (e.kind == engine::CueEvent::Kind::Played && e.cue == cue) out.push_back(e.time + e.delay - since);
+            if (e.kind == engine::CueEvent::Kind::Played && e.cue == cue)
+                out.push_back(e.time + e.delay - since);
         return out;
     }
     bool Touchable(engine::Button* b) const { return b->GetComponent<engine::Image>()->raycastTarget; }
@@ -151,8 +153,8 @@ TEST_F(TitleScreenTest, EveryAnimationInFollowsTheSameTimetable) {
         EXPECT_FALSE(Touchable(title->btnGame.get()));
         EXPECT_GT(ScaleX(title->logoDynamic.get()), 0.99f);
         RunUntilSince(since, ALL_IN + FRAME);
-        for (engine::Button* b : {title->btnGame.get(), title->btnSong.get(), title->btnParents.get(),
-                                  title->btnTrailer.get()})
+        for (engine::Button* b :
+             {title->btnGame.get(), title->btnSong.get(), title->btnParents.get(), title->btnTrailer.get()})
             EXPECT_TRUE(Touchable(b)) << b->name();
         EXPECT_NEAR(title->btnTrailer->GetComponent<engine::Image>()->GetAlpha(), 1, 1e-5);
         EXPECT_EQ(ScaleX(title->btnPlayV1.get()), 0) << "the spare button never comes in";

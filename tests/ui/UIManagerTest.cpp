@@ -34,7 +34,7 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent) {
 }
 
 class UIManagerTest : public ::testing::Test {
-protected:
+  protected:
     UIManagerTest() {
         engine::Resources::RegisterTemplate(PARENTS_PATH, [](engine::Transform* parent) {
             engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Parents", parent);
@@ -66,9 +66,8 @@ protected:
         engine::Engine::Current().EndBuild();
 
         ui->GameScreenHomeClickedEvent.Add([this] { raised.push_back("home"); });
-        ui->GameScreenBackClickedEvent.Add([this](bool completed) {
-            raised.push_back(completed ? "back:completed" : "back");
-        });
+        ui->GameScreenBackClickedEvent.Add(
+            [this](bool completed) { raised.push_back(completed ? "back:completed" : "back"); });
     }
     ~UIManagerTest() override {
         engine::Resources::UnregisterTemplate(PARENTS_PATH);
