@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "characters/CustomAssetsLoadedFromResources.h"
 #include "characters/NewCharacterManager.h"
 #include "core/FlowScene.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "core/SaveGameData.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "support/Harness.h"
 
@@ -116,6 +118,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{true, Enums::GameState::Interactive, "GAME_MODE_STARTED", "GAME_MODE_QUIT"},
                       ModeCase{false, Enums::GameState::Song, "SONG_MODE_STARTED", "SONG_MODE_QUIT"}),
     [](const auto& info) { return info.param.interactive ? "Interactive" : "Song"; });
+
+TEST_F(ManagerTest, SongModeShowsTheSignpostAndEveryOtherWayRemovesIt) {
+    const std::string path = "Prefabs/ManagerTest/Signpost";
+    engine::Resources::RegisterTemplate(path, [](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("Signpost", parent);
+        go->transform()->SetLocalPosition({0, 2, 0});
+        return go;
+    });
+    auto* assets = manager().gameObject()->AddComponent<CustomAssetsLoadedFromResources>();
+    assets->signPostPrefabPath = path;
+    manager().AssetsLoadedFromResources = assets;
+    engine::GameObject* holder = engine::GameObject::Create("SignpostHolder");
+    holder->transform()->SetPosition({100, 0, 0});
+    manager().signpostHolder = holder->transform();
+
+    scene->ui->GameModeSelectedEvent.Raise(false);
+    engine::Ref<engine::GameObject> signpost = manager().signPostGo;
+    ASSERT_TRUE(signpost);
+    EXPECT_EQ(signpost->transform()->parent(), holder->transform());
+    EXPECT_EQ(signpost->transform()->localPosition(), engine::Vector3::zero()) << "placed at the origin, kept local";
+
+    manager().OnSongModeComplete(1);
+    EXPECT_FALSE(signpost) << "removed at once on the way back";
+    EXPECT_FALSE(manager().signPostGo);
+
+    scene->ui->GameModeSelectedEvent.Raise(false);
+    signpost = manager().signPostGo;
+    scene->ui->GameModeSelectedEvent.Raise(true);
+    EXPECT_FALSE(signpost);
+    EXPECT_FALSE(manager().signPostGo);
+    engine::Resources::UnregisterTemplate(path);
+}
+
+TEST_F(ManagerTest, GameBackTakesTheCameraDownOverTwoSeconds) {
+    mainCamera().SetPosition({0, 25, -10});
+    manager().GameBack();
+    h.RunFor(1.9);
+    EXPECT_GT(mainCamera().position().y, 0.01f);
+    h.RunFor(0.1 + 1.0 / 60);
+    EXPECT_NEAR(mainCamera().position().y, 0, 1e-4);
+}
 
 TEST_F(ManagerTest, HomeOnTheTitleScreenDoesNothing) {
     for (Enums::GameState state : {Enums::GameState::None, Enums::GameState::Menus}) {
