@@ -40,6 +40,8 @@ MixerChunk::~MixerChunk() {
     --g_live;
 }
 
-int MixerChunk::LiveCount() { return g_live.load(); }
+int MixerChunk::LiveCount() {
+    return g_live.load();
+}
 
 }  // namespace sdl

@@ -36,7 +36,8 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(const Settings& settings, std::st
     }
     // SDL_mixer keeps S16 (we ask for no format change) but may take another rate or channel
     // count; MixerPcm converts to whatever it picked.
-    if (Mix_OpenAudio(engine::AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 2, std::max(64, settings.bufferFrames)) != 0) {
+    if (Mix_OpenAudio(engine::AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 2, std::max(64, settings.bufferFrames)) !=
+        0) {
         std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         g_open = false;
@@ -44,7 +45,8 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(const Settings& settings, std::st
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || rate <= 0 || channels <= 0) {
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || rate <= 0 ||
+        channels <= 0) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         g_open = false;
@@ -181,7 +183,8 @@ const MixerDevice::Slot* MixerDevice::Find(const Ticket& ticket) const {
 }
 
 int MixerDevice::BusyChannels() const {
-    return static_cast<int>(std::count_if(slots_.begin() + 1, slots_.end(), [](const Slot& s) { return s.chunk; }));
+    return static_cast<int>(
+        std::count_if(slots_.begin() + 1, slots_.end(), [](const Slot& s) { return s.chunk; }));
 }
 
 float MixerDevice::ChannelGain(int channel) {
@@ -201,7 +204,9 @@ void MixerDevice::PlayMusic(std::shared_ptr<MixerChunk> chunk, float gain) {
     slots_[MUSIC_CHANNEL].chunk = std::move(chunk);
 }
 
-void MixerDevice::SetMusicGain(float gain) { Mix_Volume(MUSIC_CHANNEL, ToVolume(gain)); }
+void MixerDevice::SetMusicGain(float gain) {
+    Mix_Volume(MUSIC_CHANNEL, ToVolume(gain));
+}
 
 void MixerDevice::StopMusic() {
     Mix_HaltChannel(MUSIC_CHANNEL);

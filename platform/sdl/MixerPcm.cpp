@@ -12,7 +12,9 @@ namespace {
 constexpr double SOURCE_RATE = engine::AudioClip::SAMPLE_RATE;
 
 /// Clip frames read per device frame.
-double Step(float pitch, int rate) { return static_cast<double>(pitch) * SOURCE_RATE / rate; }
+double Step(float pitch, int rate) {
+    return static_cast<double>(pitch) * SOURCE_RATE / rate;
+}
 
 int16_t ToSample(double v) {
     // Interpolation stays inside the clip's range, the sinc filter may ring a little past it.

@@ -13,7 +13,9 @@ namespace sdl {
 
 namespace {
 
-float Unit(float v, float fallback) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : fallback; }
+float Unit(float v, float fallback) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : fallback;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ SdlAudio::SdlAudio(engine::ClipLibrary& library, SdlAudioOptions options)
 
     std::string why = "muted";
     if (!options_.mute)
-        device_ = MixerDevice::Open({.channels = options_.channels, .bufferFrames = options_.bufferFrames}, &why);
+        device_ =
+            MixerDevice::Open({.channels = options_.channels, .bufferFrames = options_.bufferFrames}, &why);
     if (!device_) engine::Log::Warning("[SdlAudio] No audio device (" + why + "); playing silently");
 }
 
@@ -43,14 +46,18 @@ SdlAudio::~SdlAudio() {
     device_.reset();
 }
 
-bool SdlAudio::HasCue(const std::string& cue) const { return library_.Table().Has(cue); }
+bool SdlAudio::HasCue(const std::string& cue) const {
+    return library_.Table().Has(cue);
+}
 
 double SdlAudio::CueLength(const std::string& cue) const {
     const double length = library_.Length(cue);
     return std::isfinite(length) && length > 0 ? length : 0;
 }
 
-std::string SdlAudio::Driver() const { return device_ ? device_->Driver() : std::string(); }
+std::string SdlAudio::Driver() const {
+    return device_ ? device_->Driver() : std::string();
+}
 
 bool SdlAudio::IsSpeechCue(const std::string& cue) const {
     if (speechCues_.count(cue) > 0) return true;
@@ -67,7 +74,8 @@ void SdlAudio::SetMasterVolume(float volume) {
 
 // --- Cues ----------------------------------------------------------------------------------
 
-bool SdlAudio::StartVoice(const std::shared_ptr<engine::SoundHandle>& handle, const engine::PlayOptions& options) {
+bool SdlAudio::StartVoice(const std::shared_ptr<engine::SoundHandle>& handle,
+                          const engine::PlayOptions& options) {
     const double now = Now();
     Voice v;
     v.handle = handle;
@@ -134,9 +142,13 @@ int SdlAudio::ChannelOf(const engine::SoundHandle& handle) const {
     return -1;
 }
 
-int SdlAudio::ChannelCount() const { return device_ ? device_->ChannelCount() : 0; }
+int SdlAudio::ChannelCount() const {
+    return device_ ? device_->ChannelCount() : 0;
+}
 
-int SdlAudio::BusyChannels() const { return device_ ? device_->BusyChannels() : 0; }
+int SdlAudio::BusyChannels() const {
+    return device_ ? device_->BusyChannels() : 0;
+}
 
 // --- Converted clips -----------------------------------------------------------------------
 
@@ -164,7 +176,9 @@ void SdlAudio::EvictChunks(double now, const std::string* onlyCue) {
 
 // --- Sound groups --------------------------------------------------------------------------
 
-void SdlAudio::PrepareCue(const std::string& cue) { library_.Prefetch({cue}); }
+void SdlAudio::PrepareCue(const std::string& cue) {
+    library_.Prefetch({cue});
+}
 
 void SdlAudio::ReleaseCue(const std::string& cue) {
     library_.Release({cue});
@@ -195,10 +209,13 @@ float SdlAudio::MusicGain() const {
     return master_ * options_.musicVolume * duck_;
 }
 
-bool SdlAudio::MusicPlaying() const { return device_ && device_->MusicPlaying(); }
+bool SdlAudio::MusicPlaying() const {
+    return device_ && device_->MusicPlaying();
+}
 
 float SdlAudio::DuckTarget() const {
-    const bool speaking = std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.speech && v.started; });
+    const bool speaking =
+        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.speech && v.started; });
     return speaking ? options_.duckVolume : 1.0f;
 }
 
