@@ -91,6 +91,12 @@ MixerDevice::Ticket MixerDevice::Play(std::shared_ptr<MixerChunk> chunk, float g
         }
         return {};
     }
+    // Our books say the channel is free; should the mixer disagree, playing over it would report
+    // the new cue finished. Halt it and take that report first.
+    if (Mix_Playing(channel) != 0) {
+        Mix_HaltChannel(channel);
+        Drain();
+    }
     Mix_Volume(channel, ToVolume(gain));
     if (Mix_PlayChannel(channel, chunk->chunk(), 0) != channel) {
         engine::Log::Warning(std::string("[MixerDevice] A channel would not play: ") + Mix_GetError());
