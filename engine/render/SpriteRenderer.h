@@ -1,0 +1,43 @@
+#pragma once
+// SpriteRenderer: draws a sprite at its object's placement in the world, tinted by `color`.
+// Draw order among world sprites (per camera): sorting layer, then sortingOrder, then the
+// farther from the camera first; see RenderQueue.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/AlphaTarget.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Vector3.h"
+#include "engine/render/SpriteMaskInteraction.h"
+#include "engine/render/SpriteRef.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component, public AlphaTarget {
+public:
+    SpriteRef sprite;
+    /// Multiplies the sprite's pixels; straight alpha.
+    Color color = Color::white();
+    int sortingOrder = 0;
+    int sortingLayerID = 0;
+    /// Mirror the sprite about the object's origin (as a scale of -1 on that axis would).
+    bool flipX = false;
+    bool flipY = false;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    float GetAlpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
+
+    std::string sortingLayerName() const;
+    void SetSortingLayerName(std::string_view name);
+    /// Draw rank of the sorting layer (see SortingLayer::GetLayerValueFromID).
+    int sortingLayerValue() const;
+
+    /// The sprite's corners in the world: bottom-left, bottom-right, top-right, top-left of the
+    /// picture (after flips). All at the object's origin when there is no sprite.
+    std::array<Vector3, 4> WorldCorners() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* go) {
+    Effect e;
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            e.alpha *= Mathf::Clamp01(g->alpha);
+            e.interactable = e.interactable && g->interactable;
+            e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return e;
+}
+
+}  // namespace engine
