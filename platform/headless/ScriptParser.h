@@ -37,16 +37,16 @@ struct ScriptCommand {
     /// 1-based line of the script text.
     int line = 0;
     /// The command as written, without surrounding blanks or a trailing comment.
-    std::string text;
+    std::string text{};
     /// Name patterns: the object acted on, and the object a drag ends on.
-    std::string name, toName;
+    std::string name{}, toName{};
     /// Screen pixels, origin bottom-left: the point of `tap X Y`; a swipe's start and end.
-    engine::Vector2 from, to;
+    engine::Vector2 from{}, to{};
     /// Seconds: of a wait or a hold, of a drag's or swipe's movement, between tapeach taps.
     double seconds = 0;
     engine::KeyCode key = engine::KeyCode::None;
     /// Screenshot file, as written.
-    std::string file;
+    std::string file{};
 };
 
 struct Script {
