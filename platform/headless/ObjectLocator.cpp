@@ -52,7 +52,8 @@ Vector3 ColliderCentre(const engine::Collider2D& c) {
 
 WorldShape FindShape(const GameObject& go) {
     if (auto* c = go.GetComponent<engine::Collider2D>()) return {ColliderCentre(*c), &go, "collider"};
-    if (auto* r = go.GetComponent<engine::SpriteRenderer>()) return {Centre(r->WorldCorners()), &go, "sprite"};
+    if (auto* r = go.GetComponent<engine::SpriteRenderer>())
+        return {Centre(r->WorldCorners()), &go, "sprite"};
     if (auto* c = go.GetComponentInChildren<engine::Collider2D>())
         return {ColliderCentre(*c), c->gameObject(), "collider"};
     if (auto* r = go.GetComponentInChildren<engine::SpriteRenderer>())
@@ -112,7 +113,8 @@ std::vector<Camera*> ObjectLocator::CamerasSeeing(int layer) {
     std::vector<Camera*> out;
     for (Camera* cam : Camera::allCameras())
         if (engine::LayerMask::Contains(cam->cullingMask, layer)) out.push_back(cam);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
     return out;
 }
 

@@ -63,7 +63,8 @@ struct ScriptRunner::Impl {
         if (options.onTraceOpen) options.onTraceOpen(*trace);
     }
     void AttachAudio() {
-        if (trace && engine::AudioManager::IsInstalled()) trace->AttachAudio(engine::AudioManager::Instance());
+        if (trace && engine::AudioManager::IsInstalled())
+            trace->AttachAudio(engine::AudioManager::Instance());
     }
     /// Writes the trace's last line and closes it; returns `code`.
     int Close(int code) {
@@ -129,8 +130,8 @@ struct ScriptRunner::Impl {
             case ScreenLocation::Status::OnScreen: return "";
             case ScreenLocation::Status::OffScreen:
                 return go.name() + " is off screen (at " + FormatPoint(loc.point) + " on a " +
-                       std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height()) +
-                       " screen)";
+                       std::to_string(engine::Screen::width()) + "x" +
+                       std::to_string(engine::Screen::height()) + " screen)";
             case ScreenLocation::Status::Unseen:
                 return "no camera shows " + go.name() + " (layer " + std::to_string(go.layer()) + ")";
         }
@@ -177,7 +178,8 @@ struct ScriptRunner::Impl {
         InputFeed::PointerDown(finger, from);
         Frames(1);
         for (int64_t i = 1; i <= n; ++i) {
-            InputFeed::PointerMove(finger, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(n)));
+            InputFeed::PointerMove(finger,
+                                   Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(n)));
             Frames(1);
         }
         InputFeed::PointerUp(finger, to);

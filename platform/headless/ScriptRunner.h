@@ -1,7 +1,7 @@
 #pragma once
-// ScriptRunner: plays a script against a running engine in virtual time, as fast as the machine
-// allows, through the real input path (InputFeed → InputState → the event system), and traces
-// the run (see TraceWriter.h).
+// ScriptRunner: plays a script against a running engine (which must be the current one) in virtual
+// time, as fast as the machine allows, through the real input path (InputFeed → InputState → the
+// event system), and traces the run (see TraceWriter.h).
 //
 //   headless::RunOptions options{.tracePath = "run.jsonl", .setUp = [] { LoadMainScene(); }};
 //   int code = headless::ScriptRunner::RunFile(engine, "play.zs", options);

@@ -75,7 +75,8 @@ void TraceWriter::State::Write(std::string_view kind, const TraceFields& fields)
 TraceWriter::TraceWriter(const std::filesystem::path& path) : state_(std::make_shared<State>()) {
     state_->file = std::fopen(path.c_str(), "wb");
     if (!state_->file)
-        engine::Log::Error("[TraceWriter] Cannot write the trace " + path.string() + ": " + std::strerror(errno));
+        engine::Log::Error("[TraceWriter] Cannot write the trace " + path.string() + ": " +
+                           std::strerror(errno));
 }
 
 TraceWriter::~TraceWriter() {

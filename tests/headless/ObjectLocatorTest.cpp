@@ -47,12 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MatchCase{"Play", "Play", true}, MatchCase{"Play", "Player", false},
                       MatchCase{"Play", "play", false}, MatchCase{"Play*", "Player", true},
                       MatchCase{"Play*", "Play", true}, MatchCase{"*", "", true}, MatchCase{"*", "x y", true},
-                      MatchCase{"", "", true}, MatchCase{"", "a", false}, MatchCase{"*ball", "Football", true},
-                      MatchCase{"*ball", "balloon", false}, MatchCase{"*ball*", "balloon", true},
-                      MatchCase{"a*b", "ab", true}, MatchCase{"a*b", "axxb", true},
-                      MatchCase{"a*b", "axxbc", false}, MatchCase{"a*b*c", "abxbc", true},
-                      MatchCase{"a**b", "ab", true}, MatchCase{"B?ll", "Ball", false},
-                      MatchCase{"B?ll", "B?ll", true}, MatchCase{"Letter_*_done", "Letter_b_done", true},
+                      MatchCase{"", "", true}, MatchCase{"", "a", false},
+                      MatchCase{"*ball", "Football", true}, MatchCase{"*ball", "balloon", false},
+                      MatchCase{"*ball*", "balloon", true}, MatchCase{"a*b", "ab", true},
+                      MatchCase{"a*b", "axxb", true}, MatchCase{"a*b", "axxbc", false},
+                      MatchCase{"a*b*c", "abxbc", true}, MatchCase{"a**b", "ab", true},
+                      MatchCase{"B?ll", "Ball", false}, MatchCase{"B?ll", "B?ll", true},
+                      MatchCase{"Letter_*_done", "Letter_b_done", true},
                       MatchCase{"*a*a*a*b", "aaaaaaaaaaaaaaaaaaaa", false}));
 
 class ObjectLocatorTest : public ::testing::Test {
@@ -97,7 +98,8 @@ TEST_F(ObjectLocatorTest, MatchesComeInHierarchyOrderOverScenesInLoadOrder) {
     hidden->SetActive(false);
     GameObject::Create("Other");
     GameObject::Create("Item_b");
-    engine::SceneManager::RegisterScene("LocatorSecond", {.build = [] { GameObject::Create("Item_second"); }});
+    engine::SceneManager::RegisterScene("LocatorSecond",
+                                        {.build = [] { GameObject::Create("Item_second"); }});
     engine::SceneManager::LoadScene("LocatorSecond", engine::LoadSceneMode::Additive);
     engine::SceneManager::UnregisterScene("LocatorSecond");
 

@@ -96,7 +96,8 @@ public:
         for (const Touch& t : Input::touches()) {
             static const char* PHASES[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
             touches.push_back(std::to_string(frame) + " " + std::to_string(t.fingerId) + " " +
-                              PHASES[static_cast<int>(t.phase)] + " " + std::to_string(std::lround(t.position.x)) + "," +
+                              PHASES[static_cast<int>(t.phase)] + " " +
+                              std::to_string(std::lround(t.position.x)) + "," +
                               std::to_string(std::lround(t.position.y)));
         }
         if (Input::GetKeyDown(KeyCode::Escape)) keys.push_back("down@" + std::to_string(frame));
@@ -162,7 +163,8 @@ protected:
         std::string line;
         while (std::getline(in, line)) {
             Json j = Json::parse(line, nullptr, false);
-            EXPECT_TRUE(j.is_object() && j.contains("t") && j.contains("frame") && j.contains("kind")) << line;
+            EXPECT_TRUE(j.is_object() && j.contains("t") && j.contains("frame") && j.contains("kind"))
+                << line;
             out.push_back(j);
         }
         return out;
@@ -221,8 +223,9 @@ TEST_F(ScriptRunnerTest, TapOnACollidersObjectGoesThroughThePhysicsRaycasterFirs
     Thing("Letter_a", {-2, 0, 0});
     Thing("Letter_b", {2, 1, 0});
     EXPECT_EQ(Run("tap Letter_*\ntap Letter_b\n"), ScriptRunner::EXIT_OK);
-    EXPECT_EQ(WithFrames(), (std::vector<std::string>{"Letter_a:Down@1", "Letter_a:Up@2", "Letter_a:Click@2",
-                                                      "Letter_b:Down@3", "Letter_b:Up@4", "Letter_b:Click@4"}));
+    EXPECT_EQ(WithFrames(),
+              (std::vector<std::string>{"Letter_a:Down@1", "Letter_a:Up@2", "Letter_a:Click@2",
+                                        "Letter_b:Down@3", "Letter_b:Up@4", "Letter_b:Click@4"}));
     auto taps = TraceOf("tap");
     ASSERT_EQ(taps.size(), 2u);
     EXPECT_EQ(taps[1]["x"], 640.0 + 160);
@@ -243,7 +246,8 @@ TEST_F(ScriptRunnerTest, TapEachTapsEveryMatchInHierarchyOrderWithTheGapBetween)
     std::vector<std::string> downs;
     for (const auto& n : WithFrames())
         if (n.find(":Down@") != std::string::npos) downs.push_back(n);
-    EXPECT_EQ(downs, (std::vector<std::string>{"Dot_1:Down@1", "Dot_2:Down@33", "Dot_2a:Down@65", "Dot_3:Down@97"}));
+    EXPECT_EQ(downs,
+              (std::vector<std::string>{"Dot_1:Down@1", "Dot_2:Down@33", "Dot_2a:Down@65", "Dot_3:Down@97"}));
     EXPECT_EQ(h.engine().frameCount(), 98);
 }
 
@@ -260,11 +264,12 @@ TEST_F(ScriptRunnerTest, TapEachSkipsWhatIsGoneInactiveOrOffScreenWhenItsTurnCom
     };
 
     EXPECT_EQ(Run("tapeach Dot_* 0\n"), ScriptRunner::EXIT_OK);
-    EXPECT_EQ(Whats(), (std::vector<std::string>{"Dot_1:Down", "Dot_1:Up", "Dot_1:Click", "Dot_5:Down", "Dot_5:Up",
-                                                 "Dot_5:Click"}));
+    EXPECT_EQ(Whats(), (std::vector<std::string>{"Dot_1:Down", "Dot_1:Up", "Dot_1:Click", "Dot_5:Down",
+                                                 "Dot_5:Up", "Dot_5:Click"}));
     std::vector<std::string> skipped;
     for (const auto& t : TraceOf("tap"))
-        if (t.contains("skipped")) skipped.push_back(t["name"].get<std::string>() + " " + t["skipped"].get<std::string>());
+        if (t.contains("skipped"))
+            skipped.push_back(t["name"].get<std::string>() + " " + t["skipped"].get<std::string>());
     EXPECT_EQ(skipped, (std::vector<std::string>{"Dot_2 gone", "Dot_3 inactive", "Dot_4 off screen"}));
 }
 
@@ -273,9 +278,10 @@ TEST_F(ScriptRunnerTest, TapEachSkipsWhatIsGoneInactiveOrOffScreenWhenItsTurnCom
 TEST_F(ScriptRunnerTest, SwipeMovesTheFingerFrameByFrame) {
     EXPECT_EQ(Run("swipe 100 100 400 160 0.1\n"), ScriptRunner::EXIT_OK);
     // 0.1 s is 6 frames of movement, each a sixth of the way; down before, up after.
-    EXPECT_EQ(input->touches, (std::vector<std::string>{"1 0 Began 100,100", "2 0 Moved 150,110", "3 0 Moved 200,120",
-                                                        "4 0 Moved 250,130", "5 0 Moved 300,140", "6 0 Moved 350,150",
-                                                        "7 0 Moved 400,160", "8 0 Ended 400,160"}));
+    EXPECT_EQ(input->touches,
+              (std::vector<std::string>{"1 0 Began 100,100", "2 0 Moved 150,110", "3 0 Moved 200,120",
+                                        "4 0 Moved 250,130", "5 0 Moved 300,140", "6 0 Moved 350,150",
+                                        "7 0 Moved 400,160", "8 0 Ended 400,160"}));
     EXPECT_EQ(h.engine().frameCount(), 8);
     ASSERT_EQ(TraceOf("pointer").size(), 1u);
     EXPECT_EQ(TraceOf("pointer")[0]["action"], "swipe");
@@ -309,8 +315,8 @@ TEST_F(ScriptRunnerTest, PressAndReleaseUseOneFingerEachAndReleaseLiftsTheLastOn
     Ui("A", {200, 200})->AddComponent<Probe>();
     Ui("B", {800, 200})->AddComponent<Probe>();
     EXPECT_EQ(Run("press A\npress B\nwait 0.1\nrelease B\nrelease A\n"), ScriptRunner::EXIT_OK);
-    EXPECT_EQ(WithFrames(), (std::vector<std::string>{"A:Down@1", "B:Down@2", "B:Up@9", "B:Click@9", "A:Up@10",
-                                                      "A:Click@10"}));
+    EXPECT_EQ(WithFrames(), (std::vector<std::string>{"A:Down@1", "B:Down@2", "B:Up@9", "B:Click@9",
+                                                      "A:Up@10", "A:Click@10"}));
     EXPECT_EQ(input->touches[1], "2 0 Stationary 200,200");
     EXPECT_EQ(input->touches[2], "2 1 Began 800,200");
 }

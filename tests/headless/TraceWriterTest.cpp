@@ -58,8 +58,8 @@ TEST_F(TraceWriterTest, EveryLineIsStampedWithVirtualTimeFrameAndKindFirst) {
     auto lines = ReadTrace(TracePath());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].dump(), R"({"t":0.0,"frame":0,"kind":"start"})");
-    EXPECT_EQ(lines[1].dump(),
-              R"({"t":1.233,"frame":74,"kind":"screen","name":"Menu","count":3,"ratio":0.5,"shown":true,"size":7})");
+    EXPECT_EQ(lines[1].dump(), R"({"t":1.233,"frame":74,"kind":"screen","name":"Menu","count":3,)"
+                               R"("ratio":0.5,"shown":true,"size":7})");
 }
 
 TEST_F(TraceWriterTest, LinesAreOnDiskAsSoonAsTheyAreRecorded) {

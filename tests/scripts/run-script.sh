@@ -67,9 +67,10 @@ has_flag() {
     grep -q -E "^#$1[[:space:]]*\$" <(sed 's/\r$//' -- "$script")
 }
 
-known='#(args|expect-exit|expect-trace|expect-no-trace|expect-stderr|expect-exit-2|expect-trace-2|expect-no-trace-2|expect-stderr-2):'
-bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args)' | grep -v -E "^[0-9]+:($known|#second-run[[:space:]]*\$)" |
-      sed 's/^\([0-9]*\):.*/\1/' | head -n 1)
+# The first line that looks like a directive but is none (a typo would silently check nothing).
+known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#second-run[[:space:]]*$'
+bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args)' |
+      grep -v -E "^[0-9]+:($known)" | cut -d: -f1 | head -n 1)
 if [[ -n $bad ]]; then
     echo "run-script.sh: $name:$bad: unknown directive: $(sed -n "${bad}p" -- "$script")" >&2
     exit 1  # nothing ran: the folder goes
@@ -124,10 +125,11 @@ check_run() {
     local line=0 text found
     while IFS= read -r text; do
         [[ -z $text ]] && continue
-        found=$(awk -v from="$line" -v text="$text" 'NR > from && index($0, text) { print NR; exit }' "$trace")
+        found=$(awk -v from="$line" -v text="$text" \
+            'NR > from && index($0, text) { print NR; exit }' "$trace")
         if [[ -z $found ]]; then
             if grep -q -F -- "$text" "$trace"; then
-                fail "run $run: expected trace text appears only before line $((line + 1)) (out of order): $text"
+                fail "run $run: expected trace text is only before line $((line + 1)) (out of order): $text"
             else
                 fail "run $run: expected trace text not found: $text"
             fi
