@@ -2,6 +2,8 @@
 // ButtonPulse: a periodic pulse that draws attention to its object. The first pulse comes
 // initialDelay seconds after the scene starts, then one every pulseInterval seconds; a pulse
 // grows to pulseScale and shrinks back, each half in pulseDuration seconds, ease-out quad.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
@@ -26,4 +28,7 @@ private:
     engine::Routine Pulse();
 
     engine::RoutineHandle pulseRoutine_;
+    uint64_t pulseTweenId_ = 0;
+    /// The scale the pulse under way returns to.
+    engine::Vector3 restScale_ = engine::Vector3::one();
 };
