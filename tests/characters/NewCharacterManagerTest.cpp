@@ -17,6 +17,7 @@
 #include "core/SaveGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/input/InputFeed.h"
 #include "ui/GameSelectUI.h"
 
 using chars_test::World;
@@ -123,6 +124,19 @@ TEST_F(NewCharacterManagerTest, SwipeLeftIsTheNextLetterEveryOtherSwipeThePrevio
         ASSERT_TRUE(h.RunUntil([&] { return world.charactersReady > ready; }, 3));
         EXPECT_EQ(Current(), expected);
     }
+}
+
+TEST_F(NewCharacterManagerTest, ADragAcrossTheScreenMovesTheRow) {
+    StartInteractive();
+    engine::InputFeed::PointerDown(engine::InputFeed::MOUSE_ID, {900, 300});
+    h.RunFrames(1);
+    engine::InputFeed::PointerMove(engine::InputFeed::MOUSE_ID, {600, 320});
+    h.RunFrames(1);
+    engine::InputFeed::PointerUp(engine::InputFeed::MOUSE_ID, {600, 320});
+    h.RunFrames(2);
+    EXPECT_EQ(Current(), "b");
+    ASSERT_TRUE(h.RunUntil([&] { return world.charactersReady == 2; }, 3));
+    EXPECT_FLOAT_EQ(world.CameraX(), 7);
 }
 
 TEST_F(NewCharacterManagerTest, MoveTowardAnUnloadedCharacterWaitsForTheNextRequest) {

@@ -1,0 +1,3 @@
+#include "characters/SongModeWrapper.h"
+
+CharactersLinearMode& SongModeWrapper::LinearMode() { return charactersLinearMode; }
