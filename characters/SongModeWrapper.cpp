@@ -1,3 +1,5 @@
 #include "characters/SongModeWrapper.h"
 
-CharactersLinearMode& SongModeWrapper::LinearMode() { return charactersLinearMode; }
+CharactersLinearMode& SongModeWrapper::LinearMode() {
+    return charactersLinearMode;
+}
