@@ -6,8 +6,8 @@
 //
 // The alpha tween (Tween::Alpha) finds every live component of its object that implements it
 // (and, when asked, of the object's children) when the tween starts, and drives them all.
-// It is an interface only, not an Object, so find it by walking the components with a
-// dynamic_cast rather than with GameObject::GetComponent.
+// It is an interface only, not an Object; GameObject::GetComponent<AlphaTarget>() finds it,
+// as does a walk of the components with a dynamic_cast.
 
 namespace engine {
 

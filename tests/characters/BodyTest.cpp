@@ -29,7 +29,7 @@ using State = Enums::GameState;
 namespace {
 
 class BodyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         body = world.BodyOf("a");
         animation = world.AnimationOf("a");
@@ -72,10 +72,20 @@ TEST_F(BodyTest, ClipNamesJoinThePlayerNameAndTheLowerCaseKind) {
 TEST_F(BodyTest, NominalDurations) {
     animation->animationDurations.song = 12;
     const std::pair<Anim, float> table[] = {
-        {Anim::Idle, 4},           {Anim::Song, 12},           {Anim::Blow_Bubbles, 2.4f}, {Anim::Cloud_Wrong, 1.6f},
-        {Anim::Frame_Catch, 2},    {Anim::Frame_Throw, 1.2f},  {Anim::Heart_Rise, 2.4f},   {Anim::Jump_Offscreen, 0.8f},
-        {Anim::Jump_Off_Cloud, 0.8f}, {Anim::Look_At_Stars, 1.4f}, {Anim::None, 0},         {Anim::Run_From_Left, 0},
-        {Anim::Run_From_Right, 0}, {Anim::Wave, 0},
+        {Anim::Idle, 4},
+        {Anim::Song, 12},
+        {Anim::Blow_Bubbles, 2.4f},
+        {Anim::Cloud_Wrong, 1.6f},
+        {Anim::Frame_Catch, 2},
+        {Anim::Frame_Throw, 1.2f},
+        {Anim::Heart_Rise, 2.4f},
+        {Anim::Jump_Offscreen, 0.8f},
+        {Anim::Jump_Off_Cloud, 0.8f},
+        {Anim::Look_At_Stars, 1.4f},
+        {Anim::None, 0},
+        {Anim::Run_From_Left, 0},
+        {Anim::Run_From_Right, 0},
+        {Anim::Wave, 0},
     };
     for (const auto& [kind, seconds] : table)
         EXPECT_FLOAT_EQ(animation->GetAnimationDuration(kind), seconds) << Enums::ToString(kind);
@@ -131,7 +141,9 @@ TEST_F(BodyTest, InteractiveIdlingWavesOnlyAfterFiveIdleCyclesInARow) {
             expected.push_back(Anim::Wave);  // 1.8 s, then idling again
         }
         ASSERT_GE(completed.size(), expected.size());
-        EXPECT_EQ(std::vector<Anim>(completed.begin(), completed.begin() + static_cast<long>(expected.size())), expected);
+        EXPECT_EQ(
+            std::vector<Anim>(completed.begin(), completed.begin() + static_cast<long>(expected.size())),
+            expected);
     }
 }
 
@@ -172,7 +184,8 @@ TEST_F(BodyTest, BubblesNeedTheirProp) {
 
     engine::GameObject* bubbles = engine::GameObject::Create("a_bubbles", body->transform());
     auto* player = bubbles->AddComponent<engine::Animation>();
-    player->AddClip(std::make_shared<engine::AnimationClip>("a_bubbles@blow_bubbles", 2.4f), "a_bubbles@blow_bubbles");
+    player->AddClip(std::make_shared<engine::AnimationClip>("a_bubbles@blow_bubbles", 2.4f),
+                    "a_bubbles@blow_bubbles");
     bubbles->SetActive(false);
     animation->animationPropBubbles = player;
     animation->Play(Anim::Blow_Bubbles);
@@ -192,7 +205,8 @@ TEST_F(BodyTest, SelectionShowsTheButtonsAboveTheCharacterThenLooksAtTheStars) {
     EXPECT_EQ(display->parent(), body->transform());
     EXPECT_FLOAT_EQ(display->localPosition().y, 0.54f);
     EXPECT_FLOAT_EQ(display->localPosition().z, 0.5f);
-    EXPECT_LT(engine::Quaternion::Angle(display->localRotation(), engine::Quaternion::Euler(6.5f, 180, 0)), 0.01f);
+    EXPECT_LT(engine::Quaternion::Angle(display->localRotation(), engine::Quaternion::Euler(6.5f, 180, 0)),
+              0.01f);
     EXPECT_TRUE(body->GetComponent<engine::BoxCollider2D>()->enabled()) << "tappable while selected";
 
     h.RunFor(0.95);

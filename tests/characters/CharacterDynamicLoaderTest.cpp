@@ -17,7 +17,7 @@ using Direction = Enums::Direction;
 namespace {
 
 class CharacterDynamicLoaderTest : public ::testing::Test {
-protected:
+  protected:
     /// Runs until the loader raises EventLoadComplete (or `timeout` seconds), recording the
     /// letters in the order their slots fill.
     std::string RunLoad(double timeout = 10) {
@@ -82,7 +82,8 @@ TEST_F(CharacterDynamicLoaderTest, ReloadAfterMWorksOutwardFromTheSideOfTravel) 
         Direction direction;
         const char* order;
     };
-    for (const Case& c : {Case{Direction::Right, "stuvwxyzgfedcba"}, Case{Direction::Left, "gfedcbastuvwxyz"}}) {
+    for (const Case& c :
+         {Case{Direction::Right, "stuvwxyzgfedcba"}, Case{Direction::Left, "gfedcbastuvwxyz"}}) {
         world.loader->UnloadAllCharacters("m");
         const double requested = h.Now();
         world.loader->LoadAllCharacters(c.direction);

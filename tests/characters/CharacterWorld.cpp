@@ -59,10 +59,14 @@ GameObject* BuildCharacter(const std::string& letter, Transform* parent, const C
     animation->playAutomatically = false;
     const AnimationDurations nominal;
     const std::pair<Anim, float> clips[] = {
-        {Anim::Idle, nominal.idle},          {Anim::Song, options.songSeconds},
-        {Anim::Blow_Bubbles, nominal.bubbles}, {Anim::Frame_Catch, nominal.frameCatch},
-        {Anim::Frame_Throw, nominal.frameThrow}, {Anim::Heart_Rise, nominal.heart},
-        {Anim::Jump_Offscreen, nominal.jump}, {Anim::Wave, nominal.wave},
+        {Anim::Idle, nominal.idle},
+        {Anim::Song, options.songSeconds},
+        {Anim::Blow_Bubbles, nominal.bubbles},
+        {Anim::Frame_Catch, nominal.frameCatch},
+        {Anim::Frame_Throw, nominal.frameThrow},
+        {Anim::Heart_Rise, nominal.heart},
+        {Anim::Jump_Offscreen, nominal.jump},
+        {Anim::Wave, nominal.wave},
         {Anim::Look_At_Stars, nominal.stars},
     };
     for (const auto& [kind, seconds] : clips) {
@@ -109,7 +113,8 @@ GameObject* BuildGameSelect(Transform* parent) {
 }
 
 void RegisterTemplates(const CharacterOptions& options) {
-    engine::Resources::RegisterTemplate(GAME_SELECT_PATH, [](Transform* parent) { return BuildGameSelect(parent); });
+    engine::Resources::RegisterTemplate(GAME_SELECT_PATH,
+                                        [](Transform* parent) { return BuildGameSelect(parent); });
     engine::Resources::RegisterTemplate(LETTERS_PATH, [](Transform* parent) {
         GameObject* root = GameObject::Create("Letters", parent);
         for (const auto& letter : Globals::ALPHABET_ARR) {
@@ -129,7 +134,8 @@ void RegisterTemplates(const CharacterOptions& options) {
     }
 }
 
-World::World(testing_support::Harness& harness, CharacterOptions opts) : h(harness), options(std::move(opts)) {
+World::World(testing_support::Harness& harness, CharacterOptions opts)
+    : h(harness), options(std::move(opts)) {
     RegisterTemplates(options);
     engine::Engine& e = h.engine();
     e.BeginBuild();
@@ -185,7 +191,9 @@ World::~World() {
     UIManager::ResetForTests();
 }
 
-SaveGameData& World::Saved() const { return *manager->SavedData(); }
+SaveGameData& World::Saved() const {
+    return *manager->SavedData();
+}
 
 GameObject* World::Character(const std::string& letter) const {
     const int index = IndexOf(letter);
@@ -218,9 +226,13 @@ void World::CompleteLetter(const std::string& letter) const {
     for (int id = 1; id <= 4; ++id) Saved().SaveGameComplete(letter, id);
 }
 
-float World::CameraX() const { return camera->transform()->position().x; }
+float World::CameraX() const {
+    return camera->transform()->position().x;
+}
 
-bool World::WheelShown() const { return loadingWheel->activeSelf(); }
+bool World::WheelShown() const {
+    return loadingWheel->activeSelf();
+}
 
 engine::Vector2 ScreenPointOf(const engine::Camera& camera, Vector3 world) {
     return camera.WorldToScreenPoint(world).xy();

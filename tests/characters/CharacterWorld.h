@@ -57,7 +57,8 @@ struct CharacterOptions {
 };
 
 /// Builds one character "letter" under `parent` at local x = 7 × its index, turned 180° about y.
-engine::GameObject* BuildCharacter(const std::string& letter, engine::Transform* parent, const CharacterOptions& options);
+engine::GameObject* BuildCharacter(const std::string& letter, engine::Transform* parent,
+                                   const CharacterOptions& options);
 /// The four-button display: GameSelectUI on the root, buttons "Button1".."Button4", each with
 /// children "Star" (Image), "Glow" (Image) and "Sparkles" (ParticleSystem).
 engine::GameObject* BuildGameSelect(engine::Transform* parent);

@@ -26,7 +26,7 @@ std::optional<double> PlayedAt(const testing_support::Harness& h, const std::str
 }
 
 class CharactersLinearModeTest : public ::testing::Test {
-protected:
+  protected:
     void Start(CharacterOptions options) {
         world.emplace(h, options);
         mode = &world->song->LinearMode();
@@ -99,7 +99,8 @@ TEST_F(CharactersLinearModeTest, AfterZTheOutroPlaysTheBedShrinksAndCompleteCarr
     EXPECT_EQ(world->songModeComplete, std::vector<float>{0.2f});
     EXPECT_TRUE(mode->characters.empty()) << "reset before the event";
     for (const char* l : {"a", "m", "z"}) EXPECT_FALSE(world->Character(l)->activeSelf()) << l;
-    for (int i = 0; i < 26; ++i) EXPECT_EQ(h.CueCount("az_letter_sound_" + std::string(1, char('a' + i))), 1u);
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(h.CueCount("az_letter_sound_" + std::string(1, char('a' + i))), 1u);
 }
 
 TEST_F(CharactersLinearModeTest, HomeStopsTheSequenceWithoutItsCompletion) {

@@ -20,7 +20,7 @@ using chars_test::World;
 namespace {
 
 class GameSelectUITest : public ::testing::Test {
-protected:
+  protected:
     void Make(const std::string& letter) {
         engine::GameObject* go = engine::Resources::LoadTemplate(chars_test::GAME_SELECT_PATH)->Instantiate();
         ui = go->GetComponent<GameSelectUI>();
@@ -69,7 +69,8 @@ TEST_F(GameSelectUITest, FinishedGamesLightTheirStarsAndButtonsPopInTurn) {
     h.RunFor(1.2);
     const std::vector<double> appear = CueTimes(chars_test::SOUND_APPEAR);
     ASSERT_EQ(appear.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(appear[static_cast<size_t>(i)] - shown, 0.05 + 0.2 * i, 0.02) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(appear[static_cast<size_t>(i)] - shown, 0.05 + 0.2 * i, 0.02) << i;
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(StarScale(i), 1) << i;
 
     h.RunFor(1.5);
@@ -114,7 +115,9 @@ TEST_F(GameSelectUITest, PressingAGamePopsItOutFirstAndRemovesTheDisplay) {
     ui->OnButtonClicked(3);
     EXPECT_EQ(selected, (std::vector<std::pair<int, float>>{{3, 0.4f}}));
     EXPECT_EQ(h.CueCount(chars_test::SOUND_POP), 1u);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(buttons[static_cast<size_t>(i)]->star->raycastTarget) << "a hiding star cannot be pressed";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(buttons[static_cast<size_t>(i)]->star->raycastTarget)
+            << "a hiding star cannot be pressed";
 
     h.RunFor(0.6);
     const double expected[] = {0.2, 0.3, 0.2, 0.5};  // pressed button at once, others after 0, 0.1, 0.3 s

@@ -17,6 +17,7 @@
 #include "core/SaveGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/input/InputFeed.h"
 #include "ui/GameSelectUI.h"
 
 using chars_test::World;
@@ -27,10 +28,12 @@ using Swipe = SwipeDetector::SwipeDirection;
 
 namespace {
 
-std::string LetterOf(int id) { return id >= 0 && id < 26 ? Globals::ALPHABET_ARR[static_cast<size_t>(id)] : "-"; }
+std::string LetterOf(int id) {
+    return id >= 0 && id < 26 ? Globals::ALPHABET_ARR[static_cast<size_t>(id)] : "-";
+}
 
 class NewCharacterManagerTest : public ::testing::Test {
-protected:
+  protected:
     NewCharacterManager& row() { return *world.characters; }
     std::string Current() { return LetterOf(row().CurrentId()); }
     /// The title screen's interactive play, then the camera's glide to the current letter.
@@ -123,6 +126,19 @@ TEST_F(NewCharacterManagerTest, SwipeLeftIsTheNextLetterEveryOtherSwipeThePrevio
     }
 }
 
+TEST_F(NewCharacterManagerTest, ADragAcrossTheScreenMovesTheRow) {
+    StartInteractive();
+    engine::InputFeed::PointerDown(engine::InputFeed::MOUSE_ID, {900, 300});
+    h.RunFrames(1);
+    engine::InputFeed::PointerMove(engine::InputFeed::MOUSE_ID, {600, 320});
+    h.RunFrames(1);
+    engine::InputFeed::PointerUp(engine::InputFeed::MOUSE_ID, {600, 320});
+    h.RunFrames(2);
+    EXPECT_EQ(Current(), "b");
+    ASSERT_TRUE(h.RunUntil([&] { return world.charactersReady == 2; }, 3));
+    EXPECT_FLOAT_EQ(world.CameraX(), 7);
+}
+
 TEST_F(NewCharacterManagerTest, MoveTowardAnUnloadedCharacterWaitsForTheNextRequest) {
     CompleteLettersBefore("r");
     StartInteractive();
@@ -159,7 +175,8 @@ TEST_F(NewCharacterManagerTest, RandomJumpStaysWithinTheWindowAndAvoidsTheLastTw
             row().SetCurrentCharacter();
             const int loadedEvents = world.allCharactersLoaded;
             row().GoToRandomCharacter();
-            EXPECT_EQ(world.allCharactersLoaded, loadedEvents + 1) << "all 26 loaded: the random button returns";
+            EXPECT_EQ(world.allCharactersLoaded, loadedEvents + 1)
+                << "all 26 loaded: the random button returns";
             const std::string to = Current();
             EXPECT_NE(std::string(c.allowed).find(to), std::string::npos) << to;
             landed.insert(to);
@@ -342,10 +359,29 @@ TEST_F(NewCharacterManagerTest, EmptySlotMadeCurrentKeepsTheBodyAndWarns) {
     h.ClearLog();
     row().SetCurrentId(20);
     row().SetCurrentCharacter();
-    EXPECT_TRUE(h.HasLog(LogLevel::Warning, "[CharacterManager] Character GO is null. The letters do not match."));
+    EXPECT_TRUE(
+        h.HasLog(LogLevel::Warning, "[CharacterManager] Character GO is null. The letters do not match."));
     EXPECT_EQ(row().CurrentCharacterGO(), nullptr);
     EXPECT_EQ(row().currentCharacterBody.get(), world.BodyOf("a"));
 }
+
+class MiniGameClosingTest : public NewCharacterManagerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MiniGameClosingTest, BringsTheCharacterBackAsTheGameNeeds) {
+    const int gameId = GetParam();
+    world.manager->MiniGameSelected("a", gameId, 0.4f);
+    h.RunFor(0.2);
+    BodyAnimation* animation = world.AnimationOf("a");
+    animation->Play(Enums::CharacterAnimations::Wave);
+    // The paint game keeps the character on screen; the others hide it.
+    if (gameId != 2) world.Character("a")->SetActive(false);
+    row().OnMiniGameClosing();
+    EXPECT_EQ(world.Character("a")->activeSelf(), gameId != 3) << "not after the favourites game";
+    EXPECT_EQ(animation->currentAnimation == Enums::CharacterAnimations::Idle, gameId != 2)
+        << "the paint game plays its own leaving animation";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGame, MiniGameClosingTest, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(NewCharacterManagerTest, SongModeFollowsThePerformers) {
     world.manager->SetGameState(State::Song);

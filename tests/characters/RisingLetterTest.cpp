@@ -19,7 +19,7 @@ using State = Enums::GameState;
 namespace {
 
 class RisingLetterTest : public ::testing::Test {
-protected:
+  protected:
     void Press(engine::Vector2 at) {
         InputFeed::PointerDown(0, at);
         h.RunFrames(1);
@@ -40,7 +40,8 @@ TEST_F(RisingLetterTest, LetterPopsInAtThePointerRisesTurnsAndGoes) {
     world.rising->CreateLetter("q");
     ASSERT_EQ(Letters(), 1);
     engine::Ref<engine::GameObject> letter = Letter(0);
-    const engine::Vector3 expected = world.camera->ScreenToWorldPoint({700, 450, 9});  // 10 − zOffset in front
+    const engine::Vector3 expected =
+        world.camera->ScreenToWorldPoint({700, 450, 9});  // 10 − zOffset in front
     EXPECT_NEAR(letter->transform()->position().x, expected.x, 1e-3f);
     EXPECT_NEAR(letter->transform()->position().z, -1, 1e-3f);
     EXPECT_TRUE(letter->transform()->Find("q")->gameObject()->activeSelf());

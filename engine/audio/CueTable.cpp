@@ -1,0 +1,465 @@
+#include "engine/audio/CueTable.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/audio/Synth.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside this file only, to abandon the entry being read; Load turns it into a message.
+struct EntryError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+    throw EntryError(message);
+}
+
+// "key" in quotes. Built by appending: GCC 12 gives a false -Wrestrict warning on
+// "literal" + std::string at -O2.
+std::string Quoted(const char* key) {
+    std::string out(1, '"');
+    out += key;
+    out += '"';
+    return out;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Parses JSON text; on a syntax error reports "file:line:column: message".
+std::optional<json> ParseJson(const std::string& text, const std::string& fileName, std::string* error) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::size_t line = 1, column = 1;
+        const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        for (std::size_t i = 0; i < end; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string what = e.what();
+        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "; keep the
+        // reason.
+        if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
+        *error = fileName + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                 ": JSON syntax error: " + what;
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field readers. Each recipe object is read through a Fields view that remembers which keys
+// were used, so leftovers (typos) are reported.
+
+class Fields {
+  public:
+    Fields(const json& object, std::string what) : object_(object), what_(std::move(what)) {
+        if (!object_.is_object()) Fail(what_ + " must be a JSON object");
+    }
+
+    bool Has(const char* key) const { return object_.contains(key); }
+
+    const json* Get(const char* key) {
+        used_.insert(key);
+        auto it = object_.find(key);
+        return it == object_.end() ? nullptr : &*it;
+    }
+
+    double Number(const char* key, double fallback, double min, double max) {
+        const json* v = Get(key);
+        if (!v) return fallback;
+        if (!v->is_number()) Fail(Quoted(key) + " must be a number");
+        const double d = v->get<double>();
+        if (!(d >= min && d <= max)) Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
+        return d;
+    }
+
+    int Integer(const char* key, int fallback, int min, int max) {
+        const json* v = Get(key);
+        if (!v) return fallback;
+        if (!v->is_number_integer()) Fail(Quoted(key) + " must be a whole number");
+        const auto i = v->get<long long>();
+        if (i < min || i > max) Fail(Quoted(key) + " is " + v->dump() + ", outside " + Range(min, max));
+        return static_cast<int>(i);
+    }
+
+    bool Bool(const char* key, bool fallback) {
+        const json* v = Get(key);
+        if (!v) return fallback;
+        if (!v->is_boolean()) Fail(Quoted(key) + " must be true or false");
+        return v->get<bool>();
+    }
+
+    std::string String(const char* key, std::string fallback) {
+        const json* v = Get(key);
+        if (!v) return fallback;
+        if (!v->is_string()) Fail(Quoted(key) + " must be a string");
+        return v->get<std::string>();
+    }
+
+    void CheckAllUsed() const {
+        for (const auto& [key, value] : object_.items())
+            if (!used_.count(key)) Fail("unknown key \"" + key + "\" in " + what_);
+    }
+
+  private:
+    static std::string Range(double min, double max) {
+        std::ostringstream s;
+        s << min << ".." << max;
+        return s.str();
+    }
+
+    const json& object_;
+    std::string what_;
+    std::set<std::string> used_;
+};
+
+void ReadSpeechFields(Fields& f, SpeechRecipe& r) {
+    r.text = f.String("text", r.text);
+    r.phonemes = f.String("phonemes", r.phonemes);
+    r.voice = f.String("voice", r.voice);
+    r.rate = f.Integer("rate", r.rate, 80, 450);
+    r.pitch = f.Integer("pitch", r.pitch, 0, 99);
+    r.volume = f.Integer("volume", r.volume, 0, 200);
+    r.trim = f.Bool("trim", r.trim);
+    r.cut = f.Number("cut", r.cut, 0, 30);
+    r.normalize = f.Number("normalize", r.normalize, 0, 0.95);
+}
+
+void RequireWords(const SpeechRecipe& r, const std::string& what) {
+    if (r.text.empty() == r.phonemes.empty()) Fail(what + " needs exactly one of \"text\" and \"phonemes\"");
+}
+
+SpeechRecipe ReadSpeech(const json& j) {
+    Fields f(j, "speech recipe");
+    f.Get("type");
+    SpeechRecipe r;
+    ReadSpeechFields(f, r);
+    f.CheckAllUsed();
+    RequireWords(r, "a speech recipe");
+    return r;
+}
+
+EffectLayer ReadLayer(const json& j, std::size_t index) {
+    Fields f(j, "layer " + std::to_string(index));
+    EffectLayer l;
+    const std::string wave = f.String("wave", ToString(l.wave));
+    auto w = WaveformFromString(wave);
+    if (!w) Fail("layer " + std::to_string(index) + ": unknown wave \"" + wave + "\"");
+    l.wave = *w;
+    l.start = f.Number("start", l.start, 0, 30);
+    l.duration = f.Number("duration", l.duration, 0, 30);
+    l.frequency = f.Number("frequency", l.frequency, 0, 20000);
+    l.frequencyEnd = f.Number("frequencyEnd", l.frequencyEnd, 0, 20000);
+    l.lowpass = f.Number("lowpass", l.lowpass, 0, 20000);
+    l.lowpassEnd = f.Number("lowpassEnd", l.lowpassEnd, 0, 20000);
+    l.highpass = f.Number("highpass", l.highpass, 0, 20000);
+    l.gain = f.Number("gain", l.gain, 0, 4);
+    l.attack = f.Number("attack", l.attack, 0, 10);
+    l.decay = f.Number("decay", l.decay, 0, 10);
+    l.sustain = f.Number("sustain", l.sustain, 0, 1);
+    l.release = f.Number("release", l.release, 0, 10);
+    l.seed = static_cast<uint32_t>(f.Integer("seed", static_cast<int>(l.seed), 0, 2147483647));
+    f.CheckAllUsed();
+    return l;
+}
+
+EffectRecipe ReadEffect(const json& j) {
+    Fields f(j, "effect recipe");
+    f.Get("type");
+    EffectRecipe r;
+    if (f.Has("preset")) {
+        const std::string preset = f.String("preset", "");
+        auto p = Synth::Preset(preset);
+        if (!p) Fail("unknown effect preset \"" + preset + "\"");
+        r = *p;
+        const double pitch = f.Number("pitch", 1.0, 0.1, 10);
+        for (auto& l : r.layers)
+            for (double* hz : {&l.frequency, &l.frequencyEnd, &l.lowpass, &l.lowpassEnd, &l.highpass})
+                *hz *= pitch;
+        if (f.Has("layers")) Fail("an effect has either \"preset\" or \"layers\", not both");
+    } else {
+        const json* layers = f.Get("layers");
+        if (!layers || !layers->is_array() || layers->empty())
+            Fail("an effect needs a \"preset\" or a non-empty \"layers\" array");
+        for (std::size_t i = 0; i < layers->size(); ++i) r.layers.push_back(ReadLayer((*layers)[i], i));
+    }
+    r.gain = f.Number("gain", r.gain, 0, 4);
+    f.CheckAllUsed();
+    if (r.Length() <= 0) Fail("the effect has no length");
+    return r;
+}
+
+std::vector<Note> ReadNotes(Fields& f, const char* key) {
+    const std::string text = f.String(key, "");
+    std::string error;
+    auto notes = ParseNotes(text, &error);
+    if (!notes) Fail(Quoted(key) + ": " + error);
+    return *notes;
+}
+
+SequenceRecipe ReadSequence(const json& j) {
+    Fields f(j, "sequence recipe");
+    f.Get("type");
+    SequenceRecipe r;
+    r.tempo = f.Number("tempo", r.tempo, 30, 300);
+    const std::string instrument = f.String("instrument", ToString(r.instrument));
+    auto i = InstrumentFromString(instrument);
+    if (!i || *i == Instrument::Bass) Fail("unknown melody instrument \"" + instrument + "\" (lead or bell)");
+    r.instrument = *i;
+    r.notes = ReadNotes(f, "notes");
+    r.bass = ReadNotes(f, "bass");
+    r.leadGain = f.Number("leadGain", r.leadGain, 0, 2);
+    r.bassGain = f.Number("bassGain", r.bassGain, 0, 2);
+    r.speechGain = f.Number("speechGain", r.speechGain, 0, 2);
+    r.duck = f.Number("duck", r.duck, 0, 1);
+
+    SpeechRecipe defaults;
+    if (const json* d = f.Get("speechDefaults")) {
+        Fields df(*d, "\"speechDefaults\"");
+        ReadSpeechFields(df, defaults);
+        df.CheckAllUsed();
+    }
+    if (const json* lines = f.Get("speech")) {
+        if (!lines->is_array()) Fail("\"speech\" must be an array of spoken segments");
+        for (std::size_t k = 0; k < lines->size(); ++k) {
+            const std::string what = "spoken segment " + std::to_string(k);
+            Fields sf((*lines)[k], what);
+            SpeechSegment segment;
+            if (!sf.Has("beat")) Fail(what + " needs a \"beat\"");
+            segment.beat = sf.Number("beat", 0, 0, 1000);
+            segment.speech = defaults;
+            segment.speech.text.clear();
+            segment.speech.phonemes.clear();
+            ReadSpeechFields(sf, segment.speech);
+            sf.CheckAllUsed();
+            RequireWords(segment.speech, what);
+            r.speech.push_back(std::move(segment));
+        }
+    }
+    f.CheckAllUsed();
+    if (r.notes.empty() && r.bass.empty() && r.speech.empty())
+        Fail("the sequence has no notes and no speech");
+    return r;
+}
+
+CueRecipe ReadRecipe(const json& j) {
+    if (!j.is_object()) Fail("a recipe must be a JSON object");
+    auto type = j.find("type");
+    if (type == j.end() || !type->is_string()) Fail("missing \"type\" (speech, effect or sequence)");
+    const std::string t = type->get<std::string>();
+    if (t == "speech") return ReadSpeech(j);
+    if (t == "effect") return ReadEffect(j);
+    if (t == "sequence") return ReadSequence(j);
+    Fail("unknown type \"" + t + "\" (speech, effect or sequence)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Templates
+
+std::string ValueText(const json& v) {
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+std::string Interpolate(const std::string& text, const json& vars) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('{', pos);
+        if (open == std::string::npos) {
+            out.append(text, pos, std::string::npos);
+            break;
+        }
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) Fail("unclosed \"{\" in \"" + text + "\"");
+        out.append(text, pos, open - pos);
+        const std::string name = text.substr(open + 1, close - open - 1);
+        auto it = vars.find(name);
+        if (it == vars.end()) Fail("unknown variable {" + name + "}");
+        out += ValueText(*it);
+        pos = close + 1;
+    }
+    return out;
+}
+
+json Expand(const json& node, const json& vars) {
+    if (node.is_string()) {
+        const std::string s = node.get<std::string>();
+        if (s.size() > 2 && s.front() == '{' && s.back() == '}' && s.find('{', 1) == std::string::npos) {
+            auto it = vars.find(s.substr(1, s.size() - 2));
+            if (it == vars.end()) Fail("unknown variable " + s);
+            return *it;
+        }
+        return Interpolate(s, vars);
+    }
+    if (node.is_array()) {
+        json out = json::array();
+        for (const auto& item : node) out.push_back(Expand(item, vars));
+        return out;
+    }
+    if (node.is_object()) {
+        json out = json::object();
+        for (const auto& [key, value] : node.items()) out[key] = Expand(value, vars);
+        return out;
+    }
+    return node;
+}
+
+// Reads the letters file: all 26 letters, each an object of variables; {letter} is added.
+std::optional<std::map<char, json>> LoadLetters(const std::filesystem::path& path, std::string* error) {
+    const std::string fileName = path.string();
+    auto text = ReadFile(path);
+    if (!text) {
+        *error = fileName + ": cannot read the letters file";
+        return std::nullopt;
+    }
+    auto doc = ParseJson(*text, fileName, error);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
+        *error = fileName + ": must be a JSON object of letters";
+        return std::nullopt;
+    }
+    std::map<char, json> letters;
+    for (const auto& [key, value] : doc->items()) {
+        if (key.size() != 1 || key[0] < 'a' || key[0] > 'z') {
+            *error = fileName + ": entry \"" + key + "\": not a letter a..z";
+            return std::nullopt;
+        }
+        if (!value.is_object()) {
+            *error = fileName + ": letter \"" + key + "\": must be an object of variables";
+            return std::nullopt;
+        }
+        json vars = value;
+        vars["letter"] = key;
+        letters[key[0]] = std::move(vars);
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (!letters.count(c)) {
+            *error = fileName + ": letter \"" + std::string(1, c) + "\" is missing";
+            return std::nullopt;
+        }
+    }
+    return letters;
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+
+std::optional<CueTable> CueTable::Load(const std::filesystem::path& path, std::string* error) {
+    std::string message;
+    auto result = [&]() -> std::optional<CueTable> {
+        const std::string fileName = path.string();
+        auto text = ReadFile(path);
+        if (!text) {
+            message = fileName + ": cannot read the cue table";
+            return std::nullopt;
+        }
+        auto doc = ParseJson(*text, fileName, &message);
+        if (!doc) return std::nullopt;
+        if (!doc->is_object()) {
+            message = fileName + ": the cue table must be a JSON object";
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : doc->items()) {
+            if (key != "letters" && key != "cues" && key != "templates") {
+                message = fileName + ": unknown top-level key \"" + key + "\" (letters, cues, templates)";
+                return std::nullopt;
+            }
+        }
+
+        CueTable table;
+        if (auto cues = doc->find("cues"); cues != doc->end()) {
+            if (!cues->is_object()) {
+                message = fileName + ": \"cues\" must be an object of name: recipe";
+                return std::nullopt;
+            }
+            for (const auto& [name, recipe] : cues->items()) {
+                try {
+                    table.cues_.emplace(name, ReadRecipe(recipe));
+                } catch (const EntryError& e) {
+                    message = fileName + ": cue \"" + name + "\": " + e.what();
+                    return std::nullopt;
+                }
+            }
+        }
+
+        auto templates = doc->find("templates");
+        if (templates == doc->end()) return table;
+        if (!templates->is_object()) {
+            message = fileName + ": \"templates\" must be an object of name: recipe";
+            return std::nullopt;
+        }
+        auto lettersKey = doc->find("letters");
+        if (lettersKey == doc->end() || !lettersKey->is_string()) {
+            message = fileName + ": templates need \"letters\": the path of the letters file";
+            return std::nullopt;
+        }
+        auto letters = LoadLetters(path.parent_path() / lettersKey->get<std::string>(), &message);
+        if (!letters) return std::nullopt;
+        for (const auto& [pattern, recipe] : templates->items()) {
+            if (pattern.find("{letter}") == std::string::npos) {
+                message = fileName + ": template \"" + pattern + "\": the name must contain {letter}";
+                return std::nullopt;
+            }
+            for (const auto& [letter, vars] : *letters) {
+                try {
+                    const std::string name = Interpolate(pattern, vars);
+                    if (table.cues_.count(name)) Fail("makes \"" + name + "\", which is already a cue");
+                    table.cues_.emplace(name, ReadRecipe(Expand(recipe, vars)));
+                } catch (const EntryError& e) {
+                    message = fileName + ": template \"" + pattern + "\" for letter \"" +
+                              std::string(1, letter) + "\": " + e.what();
+                    return std::nullopt;
+                }
+            }
+        }
+        return table;
+    }();
+    if (!result) {
+        Log::Error("[CueTable] " + message);
+        if (error) *error = message;
+    }
+    return result;
+}
+
+bool CueTable::Has(std::string_view name) const {
+    return cues_.find(name) != cues_.end();
+}
+
+const CueRecipe* CueTable::Find(std::string_view name) const {
+    auto it = cues_.find(name);
+    return it == cues_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> CueTable::Names() const {
+    std::vector<std::string> names;
+    names.reserve(cues_.size());
+    for (const auto& [name, recipe] : cues_) names.push_back(name);
+    return names;
+}
+
+void CueTable::Set(std::string name, CueRecipe recipe) {
+    cues_.insert_or_assign(std::move(name), std::move(recipe));
+}
+
+}  // namespace engine

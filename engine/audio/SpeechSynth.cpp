@@ -1,0 +1,188 @@
+#include "engine/audio/SpeechSynth.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Resampler.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+// The one espeak engine of the process and the lock every call to it takes.
+struct Espeak {
+    std::mutex mutex;
+    bool tried = false;
+    int sampleRate = 0;  // espeak's output rate; 0 when it could not start
+};
+
+Espeak& Engine() {
+    static Espeak engine;
+    return engine;
+}
+
+int Collect(short* wav, int count, espeak_EVENT* events) {
+    if (wav && count > 0 && events) {
+        auto* out = static_cast<std::vector<short>*>(events->user_data);
+        if (out) out->insert(out->end(), wav, wav + count);
+    }
+    return 0;  // go on synthesising
+}
+
+// Starts espeak once; call with the engine's mutex held. Returns its sample rate, 0 on failure.
+int StartLocked(Espeak& e) {
+    if (!e.tried) {
+        e.tried = true;
+        int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate > 0) {
+            espeak_SetSynthCallback(Collect);
+            e.sampleRate = rate;
+        }
+    }
+    return e.sampleRate;
+}
+
+float PeakOf(const std::vector<float>& s) {
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+// Cuts silence at both ends, keeping a few milliseconds so the first consonant is not clipped.
+void Trim(std::vector<float>& s) {
+    const float peak = PeakOf(s);
+    if (peak <= 0) {
+        s.clear();
+        return;
+    }
+    const float threshold = std::max(0.004f, peak * 0.03f);
+    std::size_t first = 0;
+    while (first < s.size() && std::abs(s[first]) < threshold) ++first;
+    std::size_t last = s.size();
+    while (last > first && std::abs(s[last - 1]) < threshold) --last;
+    const std::size_t pad = AudioClip::SAMPLE_RATE / 200;  // 5 ms
+    first = first > pad ? first - pad : 0;
+    last = std::min(s.size(), last + pad);
+    s = std::vector<float>(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last));
+    // A short fade at the tail: the cut rarely lands on a zero crossing.
+    const std::size_t fade = std::min(s.size(), pad);
+    for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
+}
+
+// Keeps `seconds` of sound after the first audible sample, fading the last 25 ms out.
+void Cut(std::vector<float>& s, double seconds) {
+    const float peak = PeakOf(s);
+    std::size_t onset = 0;
+    while (onset < s.size() && std::abs(s[onset]) < peak * 0.03f) ++onset;
+    const std::size_t keep = onset + static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE);
+    if (keep >= s.size()) return;
+    s.resize(keep);
+    const std::size_t fade = std::min(keep - onset, static_cast<std::size_t>(AudioClip::SAMPLE_RATE * 0.025));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const double t = static_cast<double>(i) / fade;  // 0 at the end
+        s[keep - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(PI * t));
+    }
+}
+
+}  // namespace
+
+SpeechSynth::SpeechSynth(Options options) : options_(options) {}
+
+SpeechSynth& SpeechSynth::Shared() {
+    static SpeechSynth shared;
+    return shared;
+}
+
+bool SpeechSynth::Available() {
+    if (!options_.useEspeak) return false;
+    auto& e = Engine();
+    std::lock_guard lock(e.mutex);
+    return StartLocked(e) > 0;
+}
+
+std::string SpeechSynth::EngineId() {
+    if (!options_.useEspeak) return "tone";
+    auto& e = Engine();
+    std::lock_guard lock(e.mutex);
+    if (StartLocked(e) <= 0) return "tone";
+    const char* version = espeak_Info(nullptr);
+    return std::string("espeak-ng ") + (version ? version : "?");
+}
+
+std::vector<float> SpeechSynth::FallbackTone(double seconds) {
+    const std::size_t n = static_cast<std::size_t>(std::max(0.05, seconds) * AudioClip::SAMPLE_RATE);
+    std::vector<float> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / AudioClip::SAMPLE_RATE;
+        const double x = static_cast<double>(i) / n;
+        const double envelope = std::sin(PI * x);  // rises and falls softly, no clicks
+        out[i] = static_cast<float>(0.25 * envelope * std::sin(2 * PI * 392.0 * t));
+    }
+    return out;
+}
+
+std::vector<float> SpeechSynth::Fallback(const SpeechRecipe& recipe) {
+    if (!errorLogged_.exchange(true)) {
+        Log::Error(options_.useEspeak
+                       ? "[SpeechSynth] espeak-ng could not start (no voice data?); speech plays as a tone"
+                       : "[SpeechSynth] speech is off; lines play as a tone");
+    }
+    // About as long as the line would be, so tunes with spoken lines keep their shape.
+    const std::size_t chars = recipe.text.empty() ? recipe.phonemes.size() : recipe.text.size();
+    return FallbackTone(std::clamp(0.06 * static_cast<double>(chars), 0.15, 2.0));
+}
+
+std::vector<float> SpeechSynth::Render(const SpeechRecipe& recipe) {
+    if (!options_.useEspeak) return Fallback(recipe);
+    const std::string input = recipe.text.empty() ? "[[" + recipe.phonemes + "]]" : recipe.text;
+
+    std::vector<short> raw;
+    int rate = 0;
+    {
+        auto& e = Engine();
+        std::lock_guard lock(e.mutex);
+        rate = StartLocked(e);
+        if (rate <= 0) return Fallback(recipe);
+        if (espeak_SetVoiceByName(recipe.voice.c_str()) != EE_OK) {
+            Log::Warning("[SpeechSynth] unknown voice \"" + recipe.voice + "\"; using en-us");
+            espeak_SetVoiceByName("en-us");
+        }
+        espeak_SetParameter(espeakRATE, recipe.rate, 0);
+        espeak_SetParameter(espeakPITCH, std::clamp(recipe.pitch, 0, 99), 0);
+        espeak_SetParameter(espeakVOLUME, std::clamp(recipe.volume, 0, 200), 0);
+        espeak_SetParameter(espeakRANGE, 50, 0);
+        const espeak_ERROR result = espeak_Synth(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
+                                                 espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &raw);
+        if (result != EE_OK) {
+            Log::Warning("[SpeechSynth] espeak-ng failed on \"" + input + "\"");
+            return FallbackTone(0.2);
+        }
+    }
+
+    std::vector<float> samples(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) samples[i] = raw[i] / 32768.0f;
+    samples = Resampler::Convert(samples, rate, AudioClip::SAMPLE_RATE);
+    if (recipe.trim) Trim(samples);
+    if (recipe.cut > 0) Cut(samples, recipe.cut);
+    if (recipe.normalize > 0) {
+        const float peak = PeakOf(samples);
+        const float target = static_cast<float>(std::min(recipe.normalize, 0.95));
+        if (peak > 0)
+            for (float& v : samples) v *= target / peak;
+    }
+    if (samples.empty()) {
+        Log::Warning("[SpeechSynth] \"" + input + "\" came out silent");
+        return std::vector<float>(AudioClip::SAMPLE_RATE / 20, 0.0f);
+    }
+    return samples;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/CueTable.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path DataDir() {
+    if (const char* dir = std::getenv("ZORBLY_DATA_DIR")) return dir;
+    return std::filesystem::path(ZORBLY_SOURCE_DIR) / "data";
+}
+
+const CueTable& Shipped() {
+    static const CueTable table = [] {
+        std::string error;
+        auto loaded = CueTable::Load(DataDir() / "Audio" / "cues.json", &error);
+        EXPECT_TRUE(loaded) << error;
+        return loaded ? *loaded : CueTable{};
+    }();
+    return table;
+}
+
+std::vector<std::string> LetterCues(const std::string& prefix, const std::string& suffix) {
+    std::vector<std::string> names;
+    for (char c = 'a'; c <= 'z'; ++c) names.push_back(prefix + c + suffix);
+    return names;
+}
+
+}  // namespace
+
+TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
+    std::vector<std::string> expected = {"pop",        "whoosh",         "chime",         "boop",
+                                         "sparkle",    "click",          "item_appear",   "camera_pan",
+                                         "menu_intro", "songmode_intro", "songmode_outro"};
+    for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1"),
+                            LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", "")})
+        expected.insert(expected.end(), set.begin(), set.end());
+    for (const auto& name : expected) EXPECT_TRUE(Shipped().Has(name)) << name;
+    EXPECT_EQ(Shipped().Size(), expected.size());
+}
+
+TEST(ShippedCues, EffectsJinglesAndLetterSpeechRenderWithinTheirLimits) {
+    ClipLibrary library(Shipped());
+    struct Limit {
+        std::vector<std::string> names;
+        double minSeconds, maxSeconds;
+    };
+    const std::vector<Limit> limits = {
+        {{"pop", "whoosh", "chime", "boop", "sparkle", "click", "item_appear", "camera_pan"}, 0.01, 0.4},
+        {{"menu_intro"}, 1.2, 1.8},
+        {{"songmode_intro", "songmode_outro"}, 2.0, 3.0},
+        {LetterCues("", "_letter_sound1"), 0.1, 2.0},
+        {LetterCues("", "_letter_name1"), 0.2, 2.0},
+    };
+    for (const auto& limit : limits) {
+        for (const auto& name : limit.names) {
+            auto clip = library.Get(name);
+            ASSERT_TRUE(clip) << name;
+            EXPECT_GE(clip->Length(), limit.minSeconds) << name;
+            EXPECT_LE(clip->Length(), limit.maxSeconds) << name;
+            EXPECT_LE(clip->Peak(), 0.95) << name;
+            EXPECT_GT(clip->Peak(), 0.1) << name << " is nearly silent";
+        }
+    }
+}
+
+TEST(ShippedCues, LetterSongsLastEightToTwelveSecondsEachWithItsOwnTune) {
+    ClipLibrary library(Shipped());
+    std::set<std::string> tunes;
+    for (const auto& name : LetterCues("az_letter_sound_", "")) {
+        const auto& song = std::get<SequenceRecipe>(*Shipped().Find(name));
+        tunes.insert(FormatNotes(song.notes));
+        EXPECT_GE(song.tempo, 100) << name;
+        EXPECT_LE(song.tempo, 120) << name;
+        EXPECT_FALSE(song.speech.empty()) << name;
+    }
+    EXPECT_EQ(tunes.size(), 26u);
+    // Rendering all 52 takes a while under the sanitisers; a spread of letters covers the paths.
+    for (const char* name :
+         {"az_letter_sound_a", "az_letter_sound_q", "az_letter_name_w", "az_letter_name_z"}) {
+        auto clip = library.Get(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GE(clip->Length(), 8.0) << name;
+        EXPECT_LE(clip->Length(), 12.0) << name;
+        EXPECT_LE(clip->Peak(), 0.95) << name;
+    }
+}
