@@ -17,7 +17,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 
 class CameraControllerTest : public ::testing::Test {
-protected:
+  protected:
     CameraControllerTest() {
         cameraGo = engine::GameObject::Create("Main Camera");
         cameraGo->transform()->SetPosition({2, 1, -10});
@@ -31,7 +31,8 @@ protected:
     std::vector<double> PanTimes() const {
         std::vector<double> out;
         for (const auto& e : h.CueEvents())
-            if (e.kind == engine::CueEvent::Kind::Played && e.cue == "whoosh") out.push_back(e.time + e.delay);
+            if (e.kind == engine::CueEvent::Kind::Played && e.cue == "whoosh")
+                out.push_back(e.time + e.delay);
         return out;
     }
 

@@ -29,7 +29,7 @@ namespace flow_test {
 
 /// A mini-game that is ready as soon as it is initialised and records the steps it is given.
 class ProbeGame : public Game {
-public:
+  public:
     std::vector<std::string> steps;
     bool readyOnInit = true;
 
@@ -50,18 +50,20 @@ public:
 /// Adds its cues to the audio manager's sound groups while it exists, as a letter's sound-group
 /// template does.
 class SoundGroupProbe : public engine::Component {
-public:
+  public:
     std::vector<std::string> cues;
     void Awake() override { engine::AudioManager::Instance().AddSoundGroups(cues); }
     void OnDestroy() override { engine::AudioManager::Instance().RemoveSoundGroups(cues); }
 };
 
 /// The cue a letter's sound-group template adds.
-inline std::string LetterCue(const std::string& letter) { return letter + "_start_probe"; }
+inline std::string LetterCue(const std::string& letter) {
+    return letter + "_start_probe";
+}
 
 /// Registers "Game1_Bubbles" … "Game4_Clouds" and the 26 sound-group templates while it exists.
 class MiniGameScenes {
-public:
+  public:
     /// Where each game's camera stands in its scene.
     static constexpr float GAME_CAMERA_Y = 0;
 
@@ -80,7 +82,8 @@ public:
     }
     ~MiniGameScenes() {
         for (const std::string& scene : Globals::LevelNames) engine::SceneManager::UnregisterScene(scene);
-        for (const std::string& letter : Globals::ALPHABET_ARR) engine::Resources::UnregisterTemplate(Path(letter));
+        for (const std::string& letter : Globals::ALPHABET_ARR)
+            engine::Resources::UnregisterTemplate(Path(letter));
     }
     MiniGameScenes(const MiniGameScenes&) = delete;
     MiniGameScenes& operator=(const MiniGameScenes&) = delete;
@@ -89,7 +92,7 @@ public:
         return "Prefabs/SoundGroups/DynamicSoundGroupCreator_" + letter;
     }
 
-private:
+  private:
     static void Build(int id) {
         engine::GameObject* root = engine::GameObject::Create("GameRoot");
         engine::GameObject* gameGo = engine::GameObject::Create("Game", root->transform());
@@ -135,6 +138,8 @@ struct MainScene {
 };
 
 /// The running mini-game, or null.
-inline ProbeGame* RunningGame() { return engine::GameObject::FindObjectOfType<ProbeGame>(); }
+inline ProbeGame* RunningGame() {
+    return engine::GameObject::FindObjectOfType<ProbeGame>();
+}
 
 }  // namespace flow_test

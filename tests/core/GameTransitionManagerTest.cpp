@@ -19,7 +19,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 
 class GameTransitionManagerTest : public ::testing::Test {
-protected:
+  protected:
     GameTransitionManagerTest() {
         engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
         cameraGo->AddComponent<engine::Camera>();
@@ -121,7 +121,8 @@ TEST_F(GameTransitionManagerTest, EveryWayInIsReportedOnce) {
 
 TEST_F(GameTransitionManagerTest, UnknownGameIdUsesDefaultTimingsWithAWarning) {
     const GameTransitionData data = transitions->GetCTransitionData(7);
-    EXPECT_TRUE(h.HasLog(engine::LogLevel::Warning, "[GameTransitionManager] No transition data for game id 7"));
+    EXPECT_TRUE(
+        h.HasLog(engine::LogLevel::Warning, "[GameTransitionManager] No transition data for game id 7"));
     EXPECT_EQ(data.DurationUp, 1);
     EXPECT_EQ(data.DurationDown, 1);
     EXPECT_FALSE(data.SkipCameraAnimation);

@@ -7,11 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "characters/CustomAssetsLoadedFromResources.h"
+#include "characters/NewCharacterManager.h"
 #include "core/FlowScene.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "core/SaveGameData.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "support/Harness.h"
 
@@ -25,7 +28,7 @@ namespace {
 using Data = std::map<std::string, std::string>;
 
 class ManagerTest : public ::testing::Test {
-protected:
+  protected:
     ManagerTest() {
         scene = std::make_unique<MainScene>([](MainScene& s) {
             s.manager->DevMode = true;  // cleared at creation
@@ -110,12 +113,52 @@ TEST_P(ManagerModeTest, TitleChoiceSetsTheStateAndHomeLeadsBackToTheTitle) {
     EXPECT_NEAR(mainCamera().position().x, 0, 1e-4) << "the camera returns home over 1 s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ManagerModeTest,
-                         ::testing::Values(ModeCase{true, Enums::GameState::Interactive, "GAME_MODE_STARTED",
-                                                    "GAME_MODE_QUIT"},
-                                           ModeCase{false, Enums::GameState::Song, "SONG_MODE_STARTED",
-                                                    "SONG_MODE_QUIT"}),
-                         [](const auto& info) { return info.param.interactive ? "Interactive" : "Song"; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ManagerModeTest,
+    ::testing::Values(ModeCase{true, Enums::GameState::Interactive, "GAME_MODE_STARTED", "GAME_MODE_QUIT"},
+                      ModeCase{false, Enums::GameState::Song, "SONG_MODE_STARTED", "SONG_MODE_QUIT"}),
+    [](const auto& info) { return info.param.interactive ? "Interactive" : "Song"; });
+
+TEST_F(ManagerTest, SongModeShowsTheSignpostAndEveryOtherWayRemovesIt) {
+    const std::string path = "Prefabs/ManagerTest/Signpost";
+    engine::Resources::RegisterTemplate(path, [](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("Signpost", parent);
+        go->transform()->SetLocalPosition({0, 2, 0});
+        return go;
+    });
+    auto* assets = manager().gameObject()->AddComponent<CustomAssetsLoadedFromResources>();
+    assets->signPostPrefabPath = path;
+    manager().AssetsLoadedFromResources = assets;
+    engine::GameObject* holder = engine::GameObject::Create("SignpostHolder");
+    holder->transform()->SetPosition({100, 0, 0});
+    manager().signpostHolder = holder->transform();
+
+    scene->ui->GameModeSelectedEvent.Raise(false);
+    engine::Ref<engine::GameObject> signpost = manager().signPostGo;
+    ASSERT_TRUE(signpost);
+    EXPECT_EQ(signpost->transform()->parent(), holder->transform());
+    EXPECT_EQ(signpost->transform()->localPosition(), engine::Vector3::zero()) << "placed at the origin, kept local";
+
+    manager().OnSongModeComplete(1);
+    EXPECT_FALSE(signpost) << "removed at once on the way back";
+    EXPECT_FALSE(manager().signPostGo);
+
+    scene->ui->GameModeSelectedEvent.Raise(false);
+    signpost = manager().signPostGo;
+    scene->ui->GameModeSelectedEvent.Raise(true);
+    EXPECT_FALSE(signpost);
+    EXPECT_FALSE(manager().signPostGo);
+    engine::Resources::UnregisterTemplate(path);
+}
+
+TEST_F(ManagerTest, GameBackTakesTheCameraDownOverTwoSeconds) {
+    mainCamera().SetPosition({0, 25, -10});
+    manager().GameBack();
+    h.RunFor(1.9);
+    EXPECT_GT(mainCamera().position().y, 0.01f);
+    h.RunFor(0.1 + 1.0 / 60);
+    EXPECT_NEAR(mainCamera().position().y, 0, 1e-4);
+}
 
 TEST_F(ManagerTest, HomeOnTheTitleScreenDoesNothing) {
     for (Enums::GameState state : {Enums::GameState::None, Enums::GameState::Menus}) {
@@ -154,7 +197,8 @@ TEST_F(ManagerTest, MiniGameRoadLoadsBringsInAndStarts) {
     ASSERT_TRUE(h.RunUntil([&] { return (game = flow_test::RunningGame()) != nullptr; }, 1.0));
     EXPECT_EQ(game->steps, std::vector<std::string>{"Init:b"});
     EXPECT_TRUE(engine::AudioManager::Instance().HasSoundGroup(flow_test::LetterCue("b")));
-    EXPECT_EQ(manager().currentGameRoot.get(), game->gameObject()->transform()->parent()->gameObject()->GetComponent<GameRoot>());
+    EXPECT_EQ(manager().currentGameRoot.get(),
+              game->gameObject()->transform()->parent()->gameObject()->GetComponent<GameRoot>());
 
     // The way in with game 1's data: 1 s up for the camera, 1.1 s for the game's slide.
     const double ready = h.Now();
@@ -231,19 +275,41 @@ TEST_F(ManagerTest, BadOrRepeatedSelectionsStartNothing) {
     EXPECT_EQ(h.EventCount("MINIGAME_STARTED"), 1u);
 }
 
-class ManagerLabelTest : public ManagerTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+TEST_F(ManagerTest, TheRowsCurrentLetterIsTheOnePlayedAndSaved) {
+    // A row holding only its current letter (inactive, so none of its own steps run).
+    engine::GameObject* rowGo = engine::GameObject::Create("Characters");
+    rowGo->SetActive(false);
+    NewCharacterManager* row = rowGo->AddComponent<NewCharacterManager>();
+    row->SetCurrentId(7);
+    manager().CharacterManager = row;
+
+    ProbeGame* game = StartMiniGame("b", 2);  // the row's letter wins over the one passed
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->steps.front(), "Init:h");
+    game->Win();
+    EXPECT_TRUE(manager().SavedData()->GetSaveGame("h", 2));
+    EXPECT_FALSE(manager().SavedData()->GetSaveGame("b", 2));
+    EXPECT_EQ(LastEvent("MINIGAME_COMPLETE"), (Data{{"letter", "h"}, {"game", "Paint"}}));
+
+    row->SetCurrentId(-1);  // between song-mode performers: the letter last chosen
+    EXPECT_EQ(manager().CurrentLetter(), "b");
+}
+
+class ManagerLabelTest : public ManagerTest,
+                         public ::testing::WithParamInterface<std::pair<int, const char*>> {};
 
 TEST_P(ManagerLabelTest, GameLabelIsTheSceneNameAfterItsPrefix) {
     const auto [id, label] = GetParam();
     manager().MiniGameSelected("c", id, 0);
     ASSERT_TRUE(h.RunUntil([&] { return LastEvent("MINIGAME_STARTED").has_value(); }, 2.0));
     EXPECT_EQ(LastEvent("MINIGAME_STARTED"), (Data{{"letter", "c"}, {"game", label}}));
-    EXPECT_TRUE(engine::SceneManager::GetSceneByName(Globals::LevelNames[static_cast<size_t>(id - 1)]).IsValid());
+    EXPECT_TRUE(
+        engine::SceneManager::GetSceneByName(Globals::LevelNames[static_cast<size_t>(id - 1)]).IsValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ManagerLabelTest,
-                         ::testing::Values(std::pair{1, "Bubbles"}, std::pair{2, "Paint"}, std::pair{3, "Favorites"},
-                                           std::pair{4, "Clouds"}),
+                         ::testing::Values(std::pair{1, "Bubbles"}, std::pair{2, "Paint"},
+                                           std::pair{3, "Favorites"}, std::pair{4, "Clouds"}),
                          [](const auto& info) { return std::string(info.param.second); });
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST(SingletonTest, SecondManagerLogsTheErrorAndTheFirstIsUsed) {
 
     EXPECT_EQ(Manager::Instance(), kept);
     EXPECT_EQ(h.LogCount(engine::LogLevel::Error, MORE_THAN_ONE), 1u);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Manager>().size(), 2u) << "the manager keeps no base creation step";
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Manager>().size(), 2u)
+        << "the manager keeps no base creation step";
 }
 
 TEST(SingletonTest, BaseCreationStepRemovesADuplicateAndKeepsTheFirstReachable) {
@@ -76,9 +77,10 @@ TEST(SingletonTest, AfterTheInstanceIsDestroyedItAnswersNoneWithAWarning) {
 
     const size_t objects = h.engine().ObjectCount();
     EXPECT_EQ(Probe::Instance(), nullptr);
-    EXPECT_TRUE(h.HasLog(engine::LogLevel::Warning,
-                         "[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - "
-                         "returning null."));
+    EXPECT_TRUE(
+        h.HasLog(engine::LogLevel::Warning,
+                 "[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - "
+                 "returning null."));
     EXPECT_EQ(h.engine().ObjectCount(), objects) << "nothing is created during shutdown";
 }
 
