@@ -47,7 +47,8 @@ void Body::OnDisable() {
 
 void Body::OnDestroy() {
     engine::Tween::Cancel(gameObject());
-    if (GameSelectUI* ui = gameSelectUI.get()) ui->GameSelectedEvent.Remove(this, &Body::OnGameSelectSelected);
+    if (GameSelectUI* ui = gameSelectUI.get())
+        ui->GameSelectedEvent.Remove(this, &Body::OnGameSelectSelected);
 }
 
 void Body::PlayAnimation(Anim animation) {
@@ -174,7 +175,8 @@ void Body::OnBodyClick(Anim /*animation*/) {
     RisingLetter* rising = manager->RisingLetter.get();
     const NewCharacterManager* characters = manager->CharacterManager.get();
     if (!rising || !characters) {
-        Debug::LogWarning("[Body] No rising letter or character manager to show the letter of " + characterLetter + ".");
+        Debug::LogWarning("[Body] No rising letter or character manager to show the letter of " +
+                          characterLetter + ".");
         return;
     }
     const int id = characters->CurrentId();

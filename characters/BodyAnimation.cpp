@@ -35,7 +35,9 @@ void BodyAnimation::Awake() {
     if (engine::GameObject* particles = animationParticles.get()) particles->SetActive(false);
 }
 
-void BodyAnimation::OnDestroy() { CancelInvoke(); }
+void BodyAnimation::OnDestroy() {
+    CancelInvoke();
+}
 
 float BodyAnimation::Play(Anim animation, Enums::GameState /*state*/) {
     CancelInvoke(COMPLETE_INVOKE);
@@ -71,7 +73,7 @@ float BodyAnimation::PlayClip(engine::Animation& player, Anim animation) {
     if (!state || !state->clip) {
         if (warnedMissingClips_.insert(clipName).second)
             Debug::LogWarning("[BodyAnimation] " + letter + " has no clip " + clipName + "; it lasts " +
-                          Debug::ToText(MISSING_CLIP_SECONDS) + " s.");
+                              Debug::ToText(MISSING_CLIP_SECONDS) + " s.");
         return MISSING_CLIP_SECONDS;
     }
     player.clip = state->clip;
@@ -96,20 +98,30 @@ void BodyAnimation::DisableProps() {
 float BodyAnimation::GetAnimationDuration(Anim animation) const {
     const AnimationDurations& d = animationDurations;
     switch (animation) {
-        case Anim::Idle: return d.idle;
-        case Anim::Song: return d.song;
-        case Anim::Blow_Bubbles: return d.bubbles;
-        case Anim::Cloud_Wrong: return d.cloudWrong;
-        case Anim::Frame_Catch: return d.frameCatch;
-        case Anim::Frame_Throw: return d.frameThrow;
-        case Anim::Heart_Rise: return d.heart;
+        case Anim::Idle:
+            return d.idle;
+        case Anim::Song:
+            return d.song;
+        case Anim::Blow_Bubbles:
+            return d.bubbles;
+        case Anim::Cloud_Wrong:
+            return d.cloudWrong;
+        case Anim::Frame_Catch:
+            return d.frameCatch;
+        case Anim::Frame_Throw:
+            return d.frameThrow;
+        case Anim::Heart_Rise:
+            return d.heart;
         case Anim::Jump_Offscreen:
-        case Anim::Jump_Off_Cloud: return d.jump;
-        case Anim::Look_At_Stars: return d.stars;
+        case Anim::Jump_Off_Cloud:
+            return d.jump;
+        case Anim::Look_At_Stars:
+            return d.stars;
         case Anim::None:
         case Anim::Run_From_Left:
         case Anim::Run_From_Right:
-        case Anim::Wave: return 0;
+        case Anim::Wave:
+            return 0;
     }
     return 0;
 }

@@ -11,7 +11,9 @@ void BodyInteraction::ToggleInteractivity(bool value) {
     if (engine::Collider2D* collider = bodyCollider.get()) collider->SetEnabled(value);
 }
 
-void BodyInteraction::OnPointerDown(engine::PointerEventData& eventData) { clickStartPos = eventData.position; }
+void BodyInteraction::OnPointerDown(engine::PointerEventData& eventData) {
+    clickStartPos = eventData.position;
+}
 
 void BodyInteraction::OnPointerUp(engine::PointerEventData& eventData) {
     if (engine::Vector2::Distance(eventData.position, clickStartPos) < minClickDistance)

@@ -17,7 +17,9 @@ namespace {
 /// Seconds between a load request and the first character load.
 constexpr float PASS_START_DELAY = 0.5f;
 
-void Erase(std::vector<int>& list, int value) { list.erase(std::remove(list.begin(), list.end(), value), list.end()); }
+void Erase(std::vector<int>& list, int value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -33,15 +35,16 @@ void CharacterDynamicLoader::Init(const std::vector<Body*>& bodies) {
     for (Body* body : bodies) characterGOs_.emplace_back(body ? body->gameObject() : nullptr);
     if (static_cast<int>(characterGOs_.size()) != CHARACTER_COUNT) {
         // Slots are indexed by letter; keep exactly one per letter so every index stays valid.
-        Debug::LogWarningCat("[CharacterDynamicLoader] The row holds ", characterGOs_.size(), " characters, not ",
-                             CHARACTER_COUNT, ".");
+        Debug::LogWarningCat("[CharacterDynamicLoader] The row holds ", characterGOs_.size(),
+                             " characters, not ", CHARACTER_COUNT, ".");
         characterGOs_.resize(CHARACTER_COUNT);
     }
 }
 
 int CharacterDynamicLoader::NumCharactersLoaded() const {
-    return static_cast<int>(std::count_if(characterGOs_.begin(), characterGOs_.end(),
-                                          [](const engine::Ref<engine::GameObject>& go) { return go.get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(characterGOs_.begin(), characterGOs_.end(),
+                      [](const engine::Ref<engine::GameObject>& go) { return go.get() != nullptr; }));
 }
 
 bool CharacterDynamicLoader::IsLoaded(int index) const {
@@ -58,7 +61,9 @@ void CharacterDynamicLoader::LoadAllCharacters(Enums::Direction direction) {
     ShowLoadingWheel(true);
 
     std::vector<int> indices;
-    auto append = [&indices](const std::vector<int>& list) { indices.insert(indices.end(), list.begin(), list.end()); };
+    auto append = [&indices](const std::vector<int>& list) {
+        indices.insert(indices.end(), list.begin(), list.end());
+    };
     if (direction == Enums::Direction::Right) {
         append(unloadedCharactersRight);
         append(unloadedCharactersLeft);

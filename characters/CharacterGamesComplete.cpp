@@ -1,3 +1,5 @@
 #include "characters/CharacterGamesComplete.h"
 
-void CharacterGamesComplete::GameCompleted(GamesCompleteEnum game) { GamesComplete.push_back(game); }
+void CharacterGamesComplete::GameCompleted(GamesCompleteEnum game) {
+    GamesComplete.push_back(game);
+}

@@ -5,11 +5,15 @@
 
 void CharacterPParticles::ShowParticlesFlash() {
     if (index < 0 || index >= static_cast<int>(particleHolders.size())) {
-        Debug::LogWarningCat("[CharacterPParticles] No particle holder at index ", index, " on ", name(), ".");
+        Debug::LogWarningCat("[CharacterPParticles] No particle holder at index ", index, " on ", name(),
+                             ".");
         return;
     }
-    if (engine::GameObject* holder = particleHolders[static_cast<size_t>(index)].get()) holder->SetActive(true);
+    if (engine::GameObject* holder = particleHolders[static_cast<size_t>(index)].get())
+        holder->SetActive(true);
     ++index;
 }
 
-void CharacterPParticles::Reset() { index = 0; }
+void CharacterPParticles::Reset() {
+    index = 0;
+}

@@ -102,7 +102,8 @@ void CharactersLinearMode::Play() {
     if (BodyAnimation* animation = performer->GetComponent<BodyAnimation>())
         length = animation->Play(Enums::CharacterAnimations::Song, Enums::GameState::Song);
     else
-        Debug::LogWarning("[CharactersLinearMode] " + performer->name() + " has no BodyAnimation to sing with.");
+        Debug::LogWarning("[CharactersLinearMode] " + performer->name() +
+                          " has no BodyAnimation to sing with.");
     MoveCameraToCharacterPos(length);
 }
 
@@ -117,9 +118,11 @@ void CharactersLinearMode::MoveCameraToCharacterPos(float duration) {
         .SetOnComplete([this, alive, cameraRef, duration] {
             engine::GameObject* go = cameraRef.get();
             if (alive.expired() || !go) return;
-            Tween::Move(go, endPos, PAN_SHARE * duration).SetEase(cameraOffsetEase).SetOnComplete([this, alive] {
-                if (!alive.expired()) CameraAnimationComplete();
-            });
+            Tween::Move(go, endPos, PAN_SHARE * duration)
+                .SetEase(cameraOffsetEase)
+                .SetOnComplete([this, alive] {
+                    if (!alive.expired()) CameraAnimationComplete();
+                });
         });
     DispatchCharacterReady(0);
 }

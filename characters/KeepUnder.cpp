@@ -15,9 +15,13 @@ void KeepUnder::Awake() {
     if (!rendererer) rendererer = GetComponent<engine::SpriteRenderer>();
 }
 
-void KeepUnder::OnEnable() { Step(); }
+void KeepUnder::OnEnable() {
+    Step();
+}
 
-void KeepUnder::Update() { Step(); }
+void KeepUnder::Update() {
+    Step();
+}
 
 void KeepUnder::ChooseTarget() {
     for (const Target& candidate : targets) {

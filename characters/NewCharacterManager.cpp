@@ -34,7 +34,9 @@ SaveGameData* SavedData() {
     return manager ? manager->SavedData() : nullptr;
 }
 
-UIManager* UI() { return UIManager::Instance(); }
+UIManager* UI() {
+    return UIManager::Instance();
+}
 }  // namespace
 
 // ---- Creation and destruction ----------------------------------------------------------------
@@ -86,7 +88,8 @@ void NewCharacterManager::OnDestroy() {
         CharactersLinearMode& mode = wrapper->LinearMode();
         mode.CompleteEvent.Remove(this, &NewCharacterManager::OnCharacterLinearModeComplete);
         mode.CharacterReadyEvent.Remove(this, &NewCharacterManager::OnCharacterLinearModeCharacterReady);
-        mode.CharacterFinishedEvent.Remove(this, &NewCharacterManager::OnCharacterLinearModeCharacterFinished);
+        mode.CharacterFinishedEvent.Remove(this,
+                                           &NewCharacterManager::OnCharacterLinearModeCharacterFinished);
     }
     if (CharacterDynamicLoader* loader = characterDynamicLoader.get()) {
         loader->EventLoadComplete.Remove(this, &NewCharacterManager::OnCharactersLoadedComplete);
@@ -101,7 +104,9 @@ float NewCharacterManager::CharacterOffset() const {
     return loader ? loader->CharacterOffset() : 7.0f;
 }
 
-Body* NewCharacterManager::BodyOf(engine::GameObject* go) { return go ? go->GetComponent<Body>() : nullptr; }
+Body* NewCharacterManager::BodyOf(engine::GameObject* go) {
+    return go ? go->GetComponent<Body>() : nullptr;
+}
 
 engine::GameObject* NewCharacterManager::Slot(int id) const {
     const CharacterDynamicLoader* loader = characterDynamicLoader.get();
@@ -154,14 +159,17 @@ void NewCharacterManager::UserInteraction(Direction direction) {
     // Every direction other than Right means the previous letter, at the ends of the row too: a
     // request beyond either end changes nothing, interactivity included.
     const Direction step = direction == Direction::Right ? Direction::Right : Direction::Left;
-    if ((currentId_ >= LAST_ID && step == Direction::Right) || (currentId_ <= 0 && step == Direction::Left)) return;
+    if ((currentId_ >= LAST_ID && step == Direction::Right) || (currentId_ <= 0 && step == Direction::Left))
+        return;
 
     EnableInteractivity(false, false);
     const int target = currentId_ + (step == Direction::Right ? 1 : -1);
     if (target >= 0 && target <= LAST_ID) ChangeCharacters(step);
 }
 
-void NewCharacterManager::ForceNextCharacter() { UserInteraction(Direction::Right); }
+void NewCharacterManager::ForceNextCharacter() {
+    UserInteraction(Direction::Right);
+}
 
 void NewCharacterManager::ChangeCharacters(Direction direction) {
     CharacterDynamicLoader* loader = characterDynamicLoader.get();
@@ -216,7 +224,9 @@ void NewCharacterManager::GlideToCurrent() {
     });
 }
 
-void NewCharacterManager::MoveToCurrentCharacter() { GlideToCurrent(); }
+void NewCharacterManager::MoveToCurrentCharacter() {
+    GlideToCurrent();
+}
 
 void NewCharacterManager::CharactersReady() {
     EnableInteractivity(true, false);
@@ -231,7 +241,9 @@ void NewCharacterManager::OnSwipe(SwipeDetector::SwipeDirection direction) {
     UserInteraction(direction == SwipeDetector::SwipeDirection::Left ? Direction::Right : Direction::Left);
 }
 
-void NewCharacterManager::OnArrowClicked(Direction direction) { UserInteraction(direction); }
+void NewCharacterManager::OnArrowClicked(Direction direction) {
+    UserInteraction(direction);
+}
 
 // ---- Modes -----------------------------------------------------------------------------------
 
@@ -336,13 +348,16 @@ void NewCharacterManager::OnCharactersLoadedStartSongMode() {
     StartSongMode();
 }
 
-void NewCharacterManager::OnCharactersLoadedComplete() { ActionAllCharactersLoaded.Raise(); }
+void NewCharacterManager::OnCharactersLoadedComplete() {
+    ActionAllCharactersLoaded.Raise();
+}
 
 // ---- Mini-games ------------------------------------------------------------------------------
 
 void NewCharacterManager::SubGameSelected(const std::string& characterLetter) {
     EnableInteractivity(false, true);
-    if (CharacterDynamicLoader* loader = characterDynamicLoader.get()) loader->UnloadAllCharacters(characterLetter);
+    if (CharacterDynamicLoader* loader = characterDynamicLoader.get())
+        loader->UnloadAllCharacters(characterLetter);
 }
 
 void NewCharacterManager::OnMiniGameClosing() {

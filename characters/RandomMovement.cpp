@@ -6,9 +6,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
-void RandomMovement::OnEnable() { routine_ = StartCoroutine(ChangeDestination()); }
+void RandomMovement::OnEnable() {
+    routine_ = StartCoroutine(ChangeDestination());
+}
 
-void RandomMovement::OnDisable() { StopCoroutine(routine_); }
+void RandomMovement::OnDisable() {
+    StopCoroutine(routine_);
+}
 
 void RandomMovement::Start() {
     startPosition = transform()->position();

@@ -23,9 +23,13 @@ namespace {
 constexpr float POP_SECONDS = 0.3f;
 }  // namespace
 
-void RisingLetter::Awake() { manager = Manager::Instance(); }
+void RisingLetter::Awake() {
+    manager = Manager::Instance();
+}
 
-void RisingLetter::OnDestroy() { manager.Reset(); }
+void RisingLetter::OnDestroy() {
+    manager.Reset();
+}
 
 void RisingLetter::Update() {
     if (!engine::Input::GetMouseButtonDown(0)) return;
@@ -73,7 +77,10 @@ void RisingLetter::CreateLetter(const std::string& letter) {
         Tween::Scale(instance, Vector3{scale, scale, scale}, POP_SECONDS)
             .SetEase(engine::EaseType::EaseOutBack)
             .SetFrom(Vector3::zero());
-        Tween::Alpha(instance, 1, POP_SECONDS).SetEase(engine::EaseType::EaseOutSine).SetIncludeChildren().SetFrom(0.0f);
+        Tween::Alpha(instance, 1, POP_SECONDS)
+            .SetEase(engine::EaseType::EaseOutSine)
+            .SetIncludeChildren()
+            .SetFrom(0.0f);
         Tween::MoveLocalY(instance, transform()->position().y + distance, duration);
         Tween::Rotate(instance, Vector3{0, 0, angle}, duration).SetDestroyOnComplete();
     }

@@ -8,7 +8,9 @@ void SetShadowActive(const engine::Ref<engine::GameObject>& shadow, bool value) 
 }
 }  // namespace
 
-void ToggleShadowVisibility::Awake() { SetShadowActive(shadow, false); }
+void ToggleShadowVisibility::Awake() {
+    SetShadowActive(shadow, false);
+}
 
 void ToggleShadowVisibility::OnEnable() {
     SetShadowActive(shadow, false);
@@ -23,6 +25,10 @@ void ToggleShadowVisibility::OnDisable() {
     CancelInvoke("DelayedActive");
 }
 
-void ToggleShadowVisibility::OnDestroy() { CancelInvoke(); }
+void ToggleShadowVisibility::OnDestroy() {
+    CancelInvoke();
+}
 
-void ToggleShadowVisibility::DelayedActive() { SetShadowActive(shadow, true); }
+void ToggleShadowVisibility::DelayedActive() {
+    SetShadowActive(shadow, true);
+}

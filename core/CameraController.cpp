@@ -23,11 +23,14 @@ void CameraController::Awake() {
     startingRotation = transform()->rotation();
 }
 
-void CameraController::OnDestroy() { engine::Tween::Cancel(gameObject()); }
+void CameraController::OnDestroy() {
+    engine::Tween::Cancel(gameObject());
+}
 
 float CameraController::CharacterOffset() const {
     if (Manager* manager = Manager::Existing())
-        if (NewCharacterManager* characters = manager->CharacterManager.get()) return characters->CharacterOffset();
+        if (NewCharacterManager* characters = manager->CharacterManager.get())
+            return characters->CharacterOffset();
     return DEFAULT_CHARACTER_OFFSET;
 }
 

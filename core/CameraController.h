@@ -23,7 +23,7 @@ class Camera;
 }
 
 class CameraController : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     // --- Scene values --------------------------------------------------------------------------
@@ -68,7 +68,8 @@ public:
     /// By `verticalOffset` from the current height; ease-in-out quad; no callback.
     void MoveVerticalCloudsGame(float verticalOffset, float duration, float delay);
     /// The common move (see the header comment).
-    void Move(engine::Vector3 destination, float duration, float delay, Callback callback, engine::EaseType ease);
+    void Move(engine::Vector3 destination, float duration, float delay, Callback callback,
+              engine::EaseType ease);
 
     /// The row spacing of the character loader, through the application manager (7 without one).
     float CharacterOffset() const;
@@ -76,7 +77,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void PlayPanAfter(float delay);
 
     uint64_t moveTweenId_ = 0;

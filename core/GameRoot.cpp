@@ -9,7 +9,9 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 
-int GameRoot::GameId() const { return game ? game->Id() : 0; }
+int GameRoot::GameId() const {
+    return game ? game->Id() : 0;
+}
 
 void GameRoot::StartGame() {
     if (::Game* g = game.get()) g->StartGame();
@@ -47,7 +49,8 @@ void GameRoot::Awake() {
 
 void GameRoot::LoadSoundGroups(const std::string& letter) {
     // Resources logs a path that holds no template; the game then plays without its letter cues.
-    engine::TemplatePtr soundGroups = engine::Resources::LoadTemplate(soundGameObjectPath + soundGamePrefix + letter);
+    engine::TemplatePtr soundGroups =
+        engine::Resources::LoadTemplate(soundGameObjectPath + soundGamePrefix + letter);
     if (!soundGroups) return;
     soundGroupGO = soundGroups->Instantiate(transform());
 }

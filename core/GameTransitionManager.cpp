@@ -83,4 +83,6 @@ void GameTransitionManager::UnsubscribeFromGame() {
     subscribedGame_.Reset();
 }
 
-void GameTransitionManager::OnDestroy() { UnsubscribeFromGame(); }
+void GameTransitionManager::OnDestroy() {
+    UnsubscribeFromGame();
+}

@@ -27,7 +27,8 @@ void LoadingScreen::Awake() {
     }
     Instance = this;
     isInstance_ = true;
-    if (gameObject()->transform()->parent() == nullptr) engine::Engine::Current().DontDestroyOnLoad(gameObject());
+    if (gameObject()->transform()->parent() == nullptr)
+        engine::Engine::Current().DontDestroyOnLoad(gameObject());
     Configure();
     Hide();
 }

@@ -38,15 +38,22 @@ constexpr float HELD_PROGRESS = 0.9f;
 /// The character animation started when a mini-game has loaded, by game id.
 Enums::CharacterAnimations AnimationForGame(int gameId) {
     switch (gameId) {
-        case 1: return Enums::CharacterAnimations::Blow_Bubbles;
-        case 2: return Enums::CharacterAnimations::Frame_Catch;
-        case 3: return Enums::CharacterAnimations::Heart_Rise;
-        case 4: return Enums::CharacterAnimations::Jump_Offscreen;
-        default: return Enums::CharacterAnimations::None;
+        case 1:
+            return Enums::CharacterAnimations::Blow_Bubbles;
+        case 2:
+            return Enums::CharacterAnimations::Frame_Catch;
+        case 3:
+            return Enums::CharacterAnimations::Heart_Rise;
+        case 4:
+            return Enums::CharacterAnimations::Jump_Offscreen;
+        default:
+            return Enums::CharacterAnimations::None;
     }
 }
 
-bool IsGameId(int gameId) { return gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size()); }
+bool IsGameId(int gameId) {
+    return gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size());
+}
 
 }  // namespace
 
@@ -77,7 +84,8 @@ void Manager::Awake() {
         transitions->TransitionOutCompleteEvent.Add(this, &Manager::OnMiniGameTransitionOutComplete);
         transitions->cameraController = CameraController;
     } else {
-        Debug::LogWarning("[Manager] No GameTransitionManager on the manager's object; mini-games cannot come in.");
+        Debug::LogWarning(
+            "[Manager] No GameTransitionManager on the manager's object; mini-games cannot come in.");
     }
 
     if (NewCharacterManager* characters = CharacterManager.get())
@@ -187,14 +195,17 @@ void Manager::BackToMenu(float /*delay*/) {
     gameState_ = Enums::GameState::Menus;
     if (NewCharacterManager* characters = CharacterManager.get()) characters->BackToTitleScreen();
     ShowSignpost(false);
-    if (::CameraController* camera = CameraController.get()) camera->MoveHorizontalBackToHome(HOME_MOVE_DURATION, 0);
+    if (::CameraController* camera = CameraController.get())
+        camera->MoveHorizontalBackToHome(HOME_MOVE_DURATION, 0);
     engine::Ref<Manager> self = this;
     engine::Tween::DelayedCall(gameObject(), SHOW_HOME_DELAY, [self] {
         if (Manager* manager = self.get()) manager->TellUIManagerToShowHome();
     });
 }
 
-void Manager::TellUIManagerToShowHome() { HomeEvent.Raise(); }
+void Manager::TellUIManagerToShowHome() {
+    HomeEvent.Raise();
+}
 
 void Manager::OnSongModeComplete(float duration) {
     BackToMenu(duration);
@@ -202,7 +213,8 @@ void Manager::OnSongModeComplete(float duration) {
 }
 
 void Manager::AutoMoveToNextCharacter() {
-    if (NewCharacterManager* characters = CharacterManager.get()) characters->UserInteraction(Enums::Direction::Right);
+    if (NewCharacterManager* characters = CharacterManager.get())
+        characters->UserInteraction(Enums::Direction::Right);
 }
 
 void Manager::GameBack() {
@@ -221,7 +233,8 @@ void Manager::MiniGameSelected(const std::string& characterLetter, int gameId, f
                           "' is not started.");
         return;
     }
-    if (NewCharacterManager* characters = CharacterManager.get()) characters->SubGameSelected(characterLetter);
+    if (NewCharacterManager* characters = CharacterManager.get())
+        characters->SubGameSelected(characterLetter);
     engine::Resources::UnloadUnusedAssets();
     engine::GC::Collect();
     gameState_ = Enums::GameState::SubGame;
@@ -253,7 +266,8 @@ engine::Routine Manager::LoadGame(std::string letter) {
 
 void Manager::MiniGameReady(GameRoot* gameRoot) {
     currentGameRoot = gameRoot;
-    if (GameTransitionManager* transitions = gameTransitionManager.get()) transitions->TransitionIn(gameId_, gameRoot);
+    if (GameTransitionManager* transitions = gameTransitionManager.get())
+        transitions->TransitionIn(gameId_, gameRoot);
 }
 
 void Manager::OnMiniGameTransitionInComplete() {
@@ -266,7 +280,9 @@ void Manager::MiniGameSaveCompleteStatus(GameRoot* gameRoot) {
     savedData_->SaveGameComplete(CurrentLetter(), gameRoot->GameId());
 }
 
-void Manager::MiniGameComplete() { OnMiniGameScreenClosed(true); }
+void Manager::MiniGameComplete() {
+    OnMiniGameScreenClosed(true);
+}
 
 void Manager::OnMiniGameScreenClosed(bool isComplete) {
     GameRoot* root = currentGameRoot.get();
@@ -278,7 +294,8 @@ void Manager::OnMiniGameScreenClosed(bool isComplete) {
     closingGame_ = true;
     gameState_ = Enums::GameState::Interactive;
     root->StopGame();
-    if (GameTransitionManager* transitions = gameTransitionManager.get()) transitions->TransitionOut(gameId_, root);
+    if (GameTransitionManager* transitions = gameTransitionManager.get())
+        transitions->TransitionOut(gameId_, root);
     MiniGameClosedEvent.Raise();
     AnalyticsHelper::TrackCustomEvent(isComplete ? Event::MINIGAME_COMPLETE : Event::MINIGAME_QUIT,
                                       {{"letter", CurrentLetter()}, {"game", GameLabel()}});
@@ -290,7 +307,8 @@ void Manager::OnMiniGameTransitionOutComplete() {
     closingGame_ = false;
 
     if (!loadedGameScene.empty()) {
-        std::shared_ptr<engine::AsyncOperation> unload = engine::SceneManager::UnloadSceneAsync(loadedGameScene);
+        std::shared_ptr<engine::AsyncOperation> unload =
+            engine::SceneManager::UnloadSceneAsync(loadedGameScene);
         // The scene's objects go when the unload completes: only then is there memory to reclaim.
         unload->completed.Add([](engine::AsyncOperation&) {
             engine::Resources::UnloadUnusedAssets();

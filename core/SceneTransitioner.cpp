@@ -9,5 +9,6 @@ void SceneTransitioner::Transition() {
     if (LoadingScreen* overlay = LoadingScreen::Instance.get())
         overlay->Show(load);
     else
-        Debug::LogWarning("[SceneTransitioner] No loading screen; '" + sceneToTransitionTo + "' loads without it.");
+        Debug::LogWarning("[SceneTransitioner] No loading screen; '" + sceneToTransitionTo +
+                          "' loads without it.");
 }

@@ -18,10 +18,10 @@
 // - The lock is a plain std::mutex guarding the lookup. Nothing under it re-enters Instance():
 //   the creation step of the base decides from a count of the components, not from Instance().
 // - Main thread; the lock only keeps a stray worker-thread lookup from racing the main thread.
+#include <cxxabi.h>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -64,13 +64,14 @@ std::string TypeName() {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     /// The one T, found or created; null (with a warning) once the instance has been destroyed.
     static T* Instance() {
         ClearQuittingOfEarlierRun();
         if (applicationIsQuitting) {
-            Debug::LogWarning("[Singleton] Instance '" + singleton_detail::TypeName<T>() +
-                              "' already destroyed on application quit. Won't create again - returning null.");
+            Debug::LogWarning(
+                "[Singleton] Instance '" + singleton_detail::TypeName<T>() +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard<std::mutex> guard(_lock);
@@ -132,10 +133,10 @@ public:
         quittingRun_ = singleton_detail::CurrentRunId();
     }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     static void ClearQuittingOfEarlierRun() {
         if (applicationIsQuitting && quittingRun_ != singleton_detail::CurrentRunId()) {
             applicationIsQuitting = false;

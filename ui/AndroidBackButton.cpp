@@ -4,5 +4,6 @@
 #include "engine/input/Input.h"
 
 void AndroidBackButton::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && gameObject()->activeInHierarchy()) BackEvent.Raise();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && gameObject()->activeInHierarchy())
+        BackEvent.Raise();
 }

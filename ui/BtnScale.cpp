@@ -2,6 +2,10 @@
 
 #include "engine/Transform.h"
 
-void BtnScale::OnPointerDown(engine::PointerEventData&) { transform()->SetLocalScale(scaleDown); }
+void BtnScale::OnPointerDown(engine::PointerEventData&) {
+    transform()->SetLocalScale(scaleDown);
+}
 
-void BtnScale::OnPointerUp(engine::PointerEventData&) { transform()->SetLocalScale(scaleUp); }
+void BtnScale::OnPointerUp(engine::PointerEventData&) {
+    transform()->SetLocalScale(scaleUp);
+}

@@ -5,8 +5,10 @@
 #include "engine/Vector3.h"
 #include "engine/ui/EventInterfaces.h"
 
-class BtnScale : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
-public:
+class BtnScale : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler {
+  public:
     engine::Vector3 scaleDown = engine::Vector3::one();
     engine::Vector3 scaleUp = engine::Vector3::one();
 

@@ -21,7 +21,8 @@ void ButtonClickAnimation::OnClick() {
     // A click during a pop restarts it; the running one would fight the new one.
     engine::Tween::Cancel(target->gameObject());
     target->SetLocalScale(largeScale);
-    engine::Tween::Scale(target->gameObject(), startScale, POP_SECONDS).SetEase(engine::EaseType::EaseOutBack);
+    engine::Tween::Scale(target->gameObject(), startScale, POP_SECONDS)
+        .SetEase(engine::EaseType::EaseOutBack);
 }
 
 void ButtonClickAnimation::OnDestroy() {

@@ -48,7 +48,8 @@ void GameButton::Reset() {
     }
 }
 
-void GameButton::Show(float additionalDelay, bool isComplete, const std::string& sound, bool allGamesComplete) {
+void GameButton::Show(float additionalDelay, bool isComplete, const std::string& sound,
+                      bool allGamesComplete) {
     const float t = showDelay + additionalDelay;
     if (isComplete) SetStarSprite(onImage);
     SetStarTouchable(true);

@@ -56,7 +56,8 @@ void GameScreen::OnEnable() {
     if (CurrentGameState() == Enums::GameState::Song) {
         engine::Ref<GameScreen> self = this;
         engine::Tween::DelayedCall(gameObject(), SONG_HOME_DELAY, [self] {
-            if (GameScreen* screen = self.get()) screen->ShowIfHidden(screen->homeButton.get(), BUTTON_SHOW_SECONDS);
+            if (GameScreen* screen = self.get())
+                screen->ShowIfHidden(screen->homeButton.get(), BUTTON_SHOW_SECONDS);
         });
     }
     isRandomVisible = true;
@@ -137,7 +138,8 @@ void GameScreen::OnActionCharacterReady() {
 void GameScreen::OnAllCharacterLoaded() {
     isRandomVisible = true;
     // Loads also finish in song mode and during a mini-game, where the random button has no place.
-    if (CurrentGameState() == Enums::GameState::Interactive) ShowIfHidden(randomButton.get(), BUTTON_SHOW_SECONDS);
+    if (CurrentGameState() == Enums::GameState::Interactive)
+        ShowIfHidden(randomButton.get(), BUTTON_SHOW_SECONDS);
 }
 
 void GameScreen::ShowButtons(bool value, bool disableArrows) {

@@ -24,7 +24,9 @@ void GameSelectUI::Init(const std::string& letter) {
 
 void GameSelectUI::CheckGamesCompleteStatus() {
     const SaveGameData* saved = SavedData();
-    if (!saved) Debug::LogWarning("[GameSelectUI] No saved data; every game of " + characterLetter + " shows unfinished.");
+    if (!saved)
+        Debug::LogWarning("[GameSelectUI] No saved data; every game of " + characterLetter +
+                          " shows unfinished.");
     auto finished = [&](int gameId) { return saved && saved->GetSaveGame(characterLetter, gameId); };
 
     gamesCompleteList.assign(gameButtons.size(), false);
@@ -32,7 +34,8 @@ void GameSelectUI::CheckGamesCompleteStatus() {
     // Read from the four games themselves, so a display with fewer buttons never reports a letter
     // finished that is not (with the four buttons in game order this is every entry of the list).
     allGamesComplete_ = true;
-    for (int gameId = 1; gameId <= GAME_COUNT; ++gameId) allGamesComplete_ = allGamesComplete_ && finished(gameId);
+    for (int gameId = 1; gameId <= GAME_COUNT; ++gameId)
+        allGamesComplete_ = allGamesComplete_ && finished(gameId);
 }
 
 void GameSelectUI::Show() {
@@ -90,5 +93,6 @@ void GameSelectUI::OnButtonOutComplete(GameButton* button) {
 void GameSelectUI::OnDestroy() {
     engine::Tween::Cancel(gameObject());
     for (auto& ref : gameButtons)
-        if (GameButton* button = ref.get()) button->animationOutCompleteEvent.Remove(this, &GameSelectUI::OnButtonOutComplete);
+        if (GameButton* button = ref.get())
+            button->animationOutCompleteEvent.Remove(this, &GameSelectUI::OnButtonOutComplete);
 }

@@ -14,9 +14,13 @@ void SingleClick::OnInteraction() {
     Invoke("EnableInteraction", delayEnable, [this] { EnableInteraction(); });
 }
 
-void SingleClick::EnableInteraction() { ToggleInteraction(true); }
+void SingleClick::EnableInteraction() {
+    ToggleInteraction(true);
+}
 
-void SingleClick::DisableInteraction() { ToggleInteraction(false); }
+void SingleClick::DisableInteraction() {
+    ToggleInteraction(false);
+}
 
 void SingleClick::ToggleInteraction(bool value) {
     isInteractive = value;
@@ -24,4 +28,6 @@ void SingleClick::ToggleInteraction(bool value) {
     if (engine::Component* trigger = eventTrigger.get()) trigger->SetEnabled(value);
 }
 
-void SingleClick::OnDestroy() { CancelInvoke(); }
+void SingleClick::OnDestroy() {
+    CancelInvoke();
+}

@@ -50,7 +50,9 @@ engine::RectTransform* RectOf(const engine::Component* component) {
     return component ? dynamic_cast<engine::RectTransform*>(component->transform()) : nullptr;
 }
 
-engine::Image* ImageOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Image>() : nullptr; }
+engine::Image* ImageOf(engine::GameObject* go) {
+    return go ? go->GetComponent<engine::Image>() : nullptr;
+}
 
 void Play(const std::string& cue) {
     if (!cue.empty()) engine::AudioManager::Instance().Play(cue);
@@ -114,7 +116,9 @@ void TitleScreen::OnDisable() {
     if (engine::GameObject* b = characterB.get()) b->SetActive(false);
 }
 
-void TitleScreen::OnDestroy() { CancelInvoke(); }
+void TitleScreen::OnDestroy() {
+    CancelInvoke();
+}
 
 void TitleScreen::ToggleButtonEnabled(bool value) {
     for (const engine::Ref<engine::Button>& button : {btnGame, btnSong, btnParents, btnTrailer})
@@ -143,7 +147,9 @@ void TitleScreen::AnimateIn() {
         engine::Tween::Scale(go, engine::Vector3::one(), durationIn)
             .SetDelay(delay)
             .SetEase(engine::EaseType::EaseOutBack);
-        engine::Tween::Alpha(go, 1, FADE_SHARE * durationIn).SetDelay(delay).SetEase(engine::EaseType::EaseOutSine);
+        engine::Tween::Alpha(go, 1, FADE_SHARE * durationIn)
+            .SetDelay(delay)
+            .SetEase(engine::EaseType::EaseOutSine);
         engine::Tween::DelayedCall(delay + APPEAR_CUE_DELAY, [appearCue] { Play(appearCue); });
     };
     bringIn(logoDynamic.get(), d);
@@ -164,7 +170,9 @@ void TitleScreen::AnimateIn() {
 
 void TitleScreen::PulseButtons() {
     if (engine::GameObject* game = ObjectOf(btnGame.get()))
-        engine::Tween::Scale(game, PULSE_SCALE, PULSE_SECONDS).SetEase(engine::EaseType::EaseOutQuad).SetLoopPingPong(1);
+        engine::Tween::Scale(game, PULSE_SCALE, PULSE_SECONDS)
+            .SetEase(engine::EaseType::EaseOutQuad)
+            .SetLoopPingPong(1);
     if (engine::GameObject* song = ObjectOf(btnSong.get()))
         engine::Tween::Scale(song, PULSE_SCALE, PULSE_SECONDS)
             .SetDelay(PULSE_SONG_OFFSET)
@@ -190,16 +198,24 @@ void TitleScreen::AnimateOut() {
         const float delay = engine::Random::Range(0.0f, 1.0f) * durationOutRandom;
         // A pulse still running would bring the button back to full size after it has gone.
         engine::Tween::Cancel(go);
-        engine::Tween::Scale(go, {0, 0, 1}, durationOut).SetDelay(delay).SetEase(engine::EaseType::EaseOutSine);
-        engine::Tween::Alpha(go, 0, FADE_SHARE * durationOut).SetDelay(delay).SetEase(engine::EaseType::EaseOutSine);
+        engine::Tween::Scale(go, {0, 0, 1}, durationOut)
+            .SetDelay(delay)
+            .SetEase(engine::EaseType::EaseOutSine);
+        engine::Tween::Alpha(go, 0, FADE_SHARE * durationOut)
+            .SetDelay(delay)
+            .SetEase(engine::EaseType::EaseOutSine);
     }
 }
 
 // ---- Presses ----------------------------------------------------------------------------------
 
-void TitleScreen::OnClickGame() { PressPlay(soundMenuPlayBtn, Enums::GameState::Interactive); }
+void TitleScreen::OnClickGame() {
+    PressPlay(soundMenuPlayBtn, Enums::GameState::Interactive);
+}
 
-void TitleScreen::OnClickSong() { PressPlay(soundMenuSingBtn, Enums::GameState::Song); }
+void TitleScreen::OnClickSong() {
+    PressPlay(soundMenuSingBtn, Enums::GameState::Song);
+}
 
 void TitleScreen::PressPlay(const std::string& modeCue, Enums::GameState mode) {
     ToggleButtonEnabled(false);
@@ -221,7 +237,9 @@ void TitleScreen::OnGrownUpsPress() {
     Invoke("ActivateParents", parentsHoldDuration, [this] { ActivateParents(); });
 }
 
-void TitleScreen::OnGrownUpsRelease() { CancelInvoke("ActivateParents"); }
+void TitleScreen::OnGrownUpsRelease() {
+    CancelInvoke("ActivateParents");
+}
 
 void TitleScreen::ActivateParents() {
     Play(soundPop);

@@ -102,7 +102,8 @@ void UIManager::OnTitleParentsClick() {
 
     if (Manager::IsFirstClick) {
         Manager::IsFirstClick = false;
-        AnalyticsHelper::TrackCustomEvent(AnalyticsHelper::EventValues::FIRST_CLICK, {{"value", "PARENTS_SCREEN"}});
+        AnalyticsHelper::TrackCustomEvent(AnalyticsHelper::EventValues::FIRST_CLICK,
+                                          {{"value", "PARENTS_SCREEN"}});
     }
 }
 
@@ -121,17 +122,24 @@ void UIManager::OnParentsCloseClick() {
     engine::GC::Collect();
 }
 
-void UIManager::OnGameArrowClick(Enums::Direction direction) { GameScreenArrowClickedEvent.Raise(direction); }
+void UIManager::OnGameArrowClick(Enums::Direction direction) {
+    GameScreenArrowClickedEvent.Raise(direction);
+}
 
 void UIManager::OnGameHomeClick() {
     Manager* m = manager.get();
     if (!m) return;
     switch (m->GameState()) {
         case Enums::GameState::Song:
-        case Enums::GameState::Interactive: GameScreenHomeClickedEvent.Raise(); break;
-        case Enums::GameState::SubGame: GameScreenBackClickedEvent.Raise(false); break;
+        case Enums::GameState::Interactive:
+            GameScreenHomeClickedEvent.Raise();
+            break;
+        case Enums::GameState::SubGame:
+            GameScreenBackClickedEvent.Raise(false);
+            break;
         case Enums::GameState::None:
-        case Enums::GameState::Menus: break;
+        case Enums::GameState::Menus:
+            break;
     }
 }
 

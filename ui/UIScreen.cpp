@@ -2,4 +2,6 @@
 
 #include "engine/GameObject.h"
 
-void UIScreen::EnableScreen(bool isEnabled) { gameObject()->SetActive(isEnabled); }
+void UIScreen::EnableScreen(bool isEnabled) {
+    gameObject()->SetActive(isEnabled);
+}

@@ -21,6 +21,7 @@
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "ui/GameButton.h"
 #include "ui/GameSelectUI.h"
@@ -52,19 +53,25 @@ GameObject* BuildCharacter(const std::string& letter, Transform* parent, const C
     go->transform()->SetLocalPosition({7.0f * static_cast<float>(IndexOf(letter)), 0, 0});
     go->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
 
-    auto* animation = go->AddComponent<engine::Animation>();
+    // The body's clip player is the rig below the character, as in the authored characters.
+    GameObject* rig = GameObject::Create(letter + "_rig", go->transform());
+    auto* animation = rig->AddComponent<engine::Animation>();
     animation->playAutomatically = false;
     const AnimationDurations nominal;
     const std::pair<Anim, float> clips[] = {
-        {Anim::Idle, nominal.idle},          {Anim::Song, options.songSeconds},
-        {Anim::Blow_Bubbles, nominal.bubbles}, {Anim::Frame_Catch, nominal.frameCatch},
-        {Anim::Frame_Throw, nominal.frameThrow}, {Anim::Heart_Rise, nominal.heart},
-        {Anim::Jump_Offscreen, nominal.jump}, {Anim::Wave, nominal.wave},
+        {Anim::Idle, nominal.idle},
+        {Anim::Song, options.songSeconds},
+        {Anim::Blow_Bubbles, nominal.bubbles},
+        {Anim::Frame_Catch, nominal.frameCatch},
+        {Anim::Frame_Throw, nominal.frameThrow},
+        {Anim::Heart_Rise, nominal.heart},
+        {Anim::Jump_Offscreen, nominal.jump},
+        {Anim::Wave, nominal.wave},
         {Anim::Look_At_Stars, nominal.stars},
     };
     for (const auto& [kind, seconds] : clips) {
         if (kind == Anim::Song && options.withoutSongClip.count(letter)) continue;
-        const std::string name = letter + "@" + Lower(kind);
+        const std::string name = rig->name() + "@" + Lower(kind);
         animation->AddClip(std::make_shared<engine::AnimationClip>(name, seconds), name);
     }
 
@@ -106,11 +113,13 @@ GameObject* BuildGameSelect(Transform* parent) {
 }
 
 void RegisterTemplates(const CharacterOptions& options) {
-    engine::Resources::RegisterTemplate(GAME_SELECT_PATH, [](Transform* parent) { return BuildGameSelect(parent); });
+    engine::Resources::RegisterTemplate(GAME_SELECT_PATH,
+                                        [](Transform* parent) { return BuildGameSelect(parent); });
     engine::Resources::RegisterTemplate(LETTERS_PATH, [](Transform* parent) {
         GameObject* root = GameObject::Create("Letters", parent);
         for (const auto& letter : Globals::ALPHABET_ARR) {
             GameObject* child = GameObject::Create(letter, root->transform());
+            child->AddComponent<engine::SpriteRenderer>();
             child->SetActive(false);
         }
         return root;
@@ -125,7 +134,8 @@ void RegisterTemplates(const CharacterOptions& options) {
     }
 }
 
-World::World(testing_support::Harness& harness, CharacterOptions opts) : h(harness), options(std::move(opts)) {
+World::World(testing_support::Harness& harness, CharacterOptions opts)
+    : h(harness), options(std::move(opts)) {
     RegisterTemplates(options);
     engine::Engine& e = h.engine();
     e.BeginBuild();
@@ -181,7 +191,9 @@ World::~World() {
     UIManager::ResetForTests();
 }
 
-SaveGameData& World::Saved() const { return *manager->SavedData(); }
+SaveGameData& World::Saved() const {
+    return *manager->SavedData();
+}
 
 GameObject* World::Character(const std::string& letter) const {
     const int index = IndexOf(letter);
@@ -214,9 +226,13 @@ void World::CompleteLetter(const std::string& letter) const {
     for (int id = 1; id <= 4; ++id) Saved().SaveGameComplete(letter, id);
 }
 
-float World::CameraX() const { return camera->transform()->position().x; }
+float World::CameraX() const {
+    return camera->transform()->position().x;
+}
 
-bool World::WheelShown() const { return loadingWheel->activeSelf(); }
+bool World::WheelShown() const {
+    return loadingWheel->activeSelf();
+}
 
 engine::Vector2 ScreenPointOf(const engine::Camera& camera, Vector3 world) {
     return camera.WorldToScreenPoint(world).xy();

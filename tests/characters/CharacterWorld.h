@@ -4,7 +4,7 @@
 // song mode, the loader holding 26 small characters "a".."z", and the rising letter.
 //
 // Every character carries Body, BodyAnimation, BodyInteraction and a box collider; its Animation
-// sits on the character's own object, so its clips are "<letter>@idle", "<letter>@song", ...
+// sits on the child "<letter>_rig", so its clips are "a_rig@idle", "a_rig@song", ...
 // The same builder is registered as the templates "Prefabs/Characters/" + letter, and a four-button
 // game-selection display as GAME_SELECT_PATH.
 #include <functional>
@@ -51,13 +51,14 @@ struct CharacterOptions {
     /// Seconds of every "<letter>@song" clip.
     float songSeconds = 10;
     /// Letters whose body has no song clip.
-    std::set<std::string> withoutSongClip;
+    std::set<std::string> withoutSongClip = {};
     /// Letters whose template builds nothing (a failed load).
-    std::set<std::string> brokenTemplates;
+    std::set<std::string> brokenTemplates = {};
 };
 
 /// Builds one character "letter" under `parent` at local x = 7 × its index, turned 180° about y.
-engine::GameObject* BuildCharacter(const std::string& letter, engine::Transform* parent, const CharacterOptions& options);
+engine::GameObject* BuildCharacter(const std::string& letter, engine::Transform* parent,
+                                   const CharacterOptions& options);
 /// The four-button display: GameSelectUI on the root, buttons "Button1".."Button4", each with
 /// children "Star" (Image), "Glow" (Image) and "Sparkles" (ParticleSystem).
 engine::GameObject* BuildGameSelect(engine::Transform* parent);

@@ -28,7 +28,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 // ---- KeepUnder ------------------------------------------------------------------------------
 
 class KeepUnderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h.engine().BeginBuild();
         character = GameObject::Create("c");
@@ -214,7 +214,8 @@ TEST(CharacterPParticlesTest, FlashesHoldersInTurnAndStopsAtTheEnd) {
 
 TEST(CustomAssetsLoadedFromResourcesTest, LoadsEachPathAndAnswersNullForAnEmptyOne) {
     testing_support::Harness h;
-    engine::Resources::RegisterTemplate("Test/Signpost", [](engine::Transform* p) { return GameObject::Create("s", p); });
+    engine::Resources::RegisterTemplate("Test/Signpost",
+                                        [](engine::Transform* p) { return GameObject::Create("s", p); });
     auto* assets = GameObject::Create("Assets")->AddComponent<CustomAssetsLoadedFromResources>();
     assets->signPostPrefabPath = "Test/Signpost";
     assets->settingsPrefabPath = "Test/NoSuchSettings";

@@ -27,9 +27,13 @@ void SingleClick::OnInteraction() {
     Invoke("EnableInteraction", delayEnable, [this] { EnableInteraction(); });
 }
 
-void SingleClick::EnableInteraction() { ToggleInteraction(true); }
+void SingleClick::EnableInteraction() {
+    ToggleInteraction(true);
+}
 
-void SingleClick::DisableInteraction() { ToggleInteraction(false); }
+void SingleClick::DisableInteraction() {
+    ToggleInteraction(false);
+}
 
 void SingleClick::ToggleInteraction(bool value) {
     IsInteractive = value;
@@ -37,6 +41,8 @@ void SingleClick::ToggleInteraction(bool value) {
     if (engine::Component* trigger = eventTrigger.get()) trigger->SetEnabled(value);
 }
 
-void SingleClick::OnDestroy() { CancelInvoke(); }
+void SingleClick::OnDestroy() {
+    CancelInvoke();
+}
 
 }  // namespace Marrowind
