@@ -85,4 +85,6 @@ class Body : public engine::Component {
 
     bool isAnimating_ = false;
     bool subscribed_ = false;
+    /// Counts selections, deselections and resets; a pending song checks it has stayed the same.
+    int selectionCount_ = 0;
 };

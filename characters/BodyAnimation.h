@@ -8,6 +8,7 @@
 // invocation "AnimationComplete"; every new Play cancels the pending one, so only the last
 // started animation reports completion.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "characters/AnimationDurations.h"
@@ -76,4 +77,7 @@ class BodyAnimation : public engine::Component {
   private:
     /// Plays the kind's clip on `player` and returns its length (MISSING_CLIP_SECONDS without it).
     float PlayClip(engine::Animation& player, Enums::CharacterAnimations animation);
+
+    /// Clip names already reported missing: an idling character asks for its clip every cycle.
+    std::set<std::string> warnedMissingClips_;
 };

@@ -6,6 +6,10 @@
 // The collider is enabled only while the character is selected (Body), so only the selected
 // character can be tapped. Pointer events reach it through the camera's ray test against the
 // collider (the event system's physics raycaster).
+//
+// A release that is both a tap (under minClickDistance) and a swipe (SwipeDetector) is handled
+// as both, the tap first: pointer events are delivered before the frame's Update, so the letter
+// rises and then the row moves on.
 #include "core/Enums.h"
 #include "engine/Component.h"
 #include "engine/Event.h"

@@ -10,6 +10,7 @@
 //
 // Timing: introSongDuration (or cameraMoveOnDuration) + Σ 0.95 × each song clip + the outro
 // wait outroSongDuration; CompleteEvent then carries outroDuration.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,9 @@ class CharactersLinearMode {
   private:
     engine::GameObject* CameraObject() const;
     engine::GameObject* FindBed();
+    /// After the last performer: outro cue, bed shrinking, CompleteEvent after outroSongDuration.
+    void Finish();
+
+    /// Tween and delayed-call callbacks hold it weakly: once this record is gone they do nothing.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -46,7 +46,8 @@ class KeepUnder : public engine::Component {
     /// The shadow's own renderer.
     engine::Ref<engine::SpriteRenderer> rendererer;
 
-    /// Looks for "{parent name}_rig_asset:body_GEO" and, when found, follows its body alone.
+    /// Looks for "{parent name}_rig_asset:body_GEO" and, when found, follows that body alone (its
+    /// bones: the transforms below it, depth-first).
     void FindAndSetShadowTarget();
 
     void Awake() override;
@@ -57,4 +58,6 @@ class KeepUnder : public engine::Component {
     void ChooseTarget();
     void PlaceShadow();
     void Step();
+
+    bool warnedMissingBone_ = false;
 };

@@ -20,7 +20,9 @@
 
 class Body;
 class CharacterDynamicLoader;
+class Manager;
 class SongModeWrapper;
+class UIManager;
 
 class NewCharacterManager : public engine::Component {
   public:
@@ -116,8 +118,17 @@ class NewCharacterManager : public engine::Component {
     void GlideToCurrent();
     /// Body of a slot's object, or null.
     static Body* BodyOf(engine::GameObject* go);
+    /// The loader's slot `id`; null when empty or out of range.
+    engine::GameObject* Slot(int id) const;
+    /// Init of the linear mode with the loader's slots.
+    void StartSongMode();
+    /// Shows the loading wheel and starts `onLoaded` once every character is back.
+    void ReloadCharacters(void (NewCharacterManager::*onLoaded)());
+    /// Forgets a mode start that waits for the loader.
+    void DropPendingModeStart();
 
     int currentId_ = 0;
-    bool subscribedToManager_ = false;
-    bool subscribedToUI_ = false;
+    /// Whom the creation step subscribed to, for unsubscribing at destruction.
+    engine::Ref<Manager> manager_;
+    engine::Ref<UIManager> uiManager_;
 };

@@ -9,5 +9,5 @@ class SongModeWrapper : public engine::Component {
     /// Configured in the scene.
     CharactersLinearMode charactersLinearMode;
 
-    CharactersLinearMode& LinearMode() { return charactersLinearMode; }
+    CharactersLinearMode& LinearMode();
 };
