@@ -396,7 +396,7 @@ CreatureTexture DrawCreaturePart(const CreatureStyle& style, const CreatureLayou
         case CreaturePart::Shadow:
             return DrawShadowPart(style, layout);
         case CreaturePart::Bubble: {
-            auto t = BubbleTexture(Side(0.16f * style.em));
+            auto t = BubbleTexture(Side(0.24f * style.em), Lighten(Palette::BUBBLE, 0.1f));
             return {t, {0.5f, 0.5f}};
         }
         case CreaturePart::Heart: {

@@ -265,7 +265,7 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     const float inset = L.outline * 0.5f;
     L.shoulderLeft = {toLayoutX(left + 0.5f) + inset, shoulderY};
     L.shoulderRight = {toLayoutX(right + 0.5f) - inset, shoulderY};
-    L.armLength = 0.17f;
+    L.armLength = 0.2f;
     L.armThickness = 0.07f;
 
     // Feet: under the lowest ink, spread to its ends but never closer than a foot apart.

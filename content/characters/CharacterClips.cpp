@@ -253,7 +253,7 @@ void BlowBubbles(ClipBuilder& c) {
     });
     c(R::SMILE, P::LocalScale).Move(0.3f, 0.4f, S(0), E::EaseInQuad).Move(1.95f, 2.25f, S(1), E::EaseOutBack);
     c(R::MOUTH_OPEN, P::LocalScale)
-        .Move(0.35f, 0.5f, S(0.5f, 0.6f), E::EaseOutBack)
+        .Move(0.35f, 0.5f, S(0.65f, 0.75f), E::EaseOutBack)
         .Move(1.8f, 2.0f, S(1, 0), E::EaseInQuad);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
         c(*pupil, P::LocalPosition).Move(0.5f, 0.8f, V(0.06f, 0.09f), E::EaseOutSine).Move(1.9f, 2.3f, PUPIL, E::EaseInOutSine);
@@ -537,21 +537,26 @@ engine::AnimationClipPtr CharacterClips::BodyClip(Enums::CharacterAnimations kin
 engine::AnimationClipPtr CharacterClips::BubblePropClip(float length) {
     static const std::vector<CharacterRig::Channel> channels = BubbleChannels();
     ClipBuilder c("bubble_prop@blow_bubbles", length, AnimationDurations{}.bubbles, channels);
-    // Five bubbles, one per puff, drifting out to alternate sides and up, each popping in turn.
-    const float sizes[R::BUBBLES] = {0.9f, 0.65f, 1.05f, 0.75f, 0.95f};
-    const Vector3 ends[R::BUBBLES] = {V(0.9f, 1.3f), V(-0.8f, 1.7f), V(1.3f, 2.2f), V(-1.2f, 2.4f), V(0.5f, 2.6f)};
+    // Five bubbles, one per puff, drifting out to alternate sides first and then up (so they
+    // never cover the face), each popping in turn.
+    const float sizes[R::BUBBLES] = {0.9f, 0.7f, 1.05f, 0.8f, 0.95f};
+    const Vector3 ends[R::BUBBLES] = {V(1.3f, 1.2f), V(-1.2f, 1.6f), V(1.6f, 2.3f), V(-1.5f, 2.5f), V(0.9f, 2.9f)};
     const float pops[R::BUBBLES] = {1.5f, 1.75f, 2.0f, 2.15f, 2.3f};
     for (int k = 0; k < R::BUBBLES; ++k) {
         std::string name = "bubble_" + std::to_string(k);
-        float born = 0.5f + 0.25f * k, pop = pops[k];
+        const float born = 0.5f + 0.25f * k, pop = pops[k];
+        const Vector3 end = ends[k];
         c(name, P::LocalScale)
             .Move(born, born + 0.3f, S(sizes[k]), E::EaseOutBack)
             .Move(pop - 0.08f, pop, S(sizes[k] * 1.2f), E::EaseOutQuad)
             .Move(pop, pop + 0.05f, S(0), E::EaseInQuad);
         c(name, P::LocalPosition)
-            .Move(born, pop, ends[k], E::EaseOutSine)
-            .Add([born, k](float t) {
-                return V(t > born ? 0.08f * std::sin(2 * PI * (t - born) / (0.6f + 0.1f * k)) : 0, 0);
+            .Move(born, pop, V(end.x, 0), E::EaseOutCubic)
+            .Add([born, pop, end, k](float t) {
+                if (t <= born) return V(0, 0);
+                float u = std::min(1.0f, (t - born) / (pop - born));
+                float rise = end.y * engine::Ease::Evaluate(E::EaseInOutSine, u);
+                return V(0.08f * std::sin(2 * PI * (t - born) / (0.6f + 0.1f * k)), rise);
             });
     }
     return c.Build();
