@@ -14,6 +14,7 @@
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
+#include "content/bubbles/BubblesScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
@@ -225,7 +226,7 @@ RisingLetter* BuildRisingLetter() {
     go->transform()->SetPosition({0, MainScene::CAMERA_Y + 1.4f, 0});
     auto* rising = go->AddComponent<RisingLetter>();
     rising->rotation = 20;
-    rising->distance = 3;
+    rising->distance = 2.2f;
     rising->duration = 1.6f;
     rising->scale = 1;
     rising->zOffset = 1;
@@ -388,13 +389,13 @@ void BuildUI(NewCharacterManager* characters) {
 // ---- The scene --------------------------------------------------------------------------------
 
 std::vector<GameTransitionData> MainScene::TransitionData() {
-    // Bubbles rise from below (the row drops out of view upwards as the camera dives); the
-    // other three come down from above as the camera climbs, the clouds from high in the sky.
-    // A short DelayUp lets the character's own animation for the game start to read first.
-    const float down = CAMERA_Y - 9, up = CAMERA_Y + 9;
+    // Every game comes down from above while the camera climbs into the sky; the clouds game
+    // from highest and slowest. A short DelayUp lets the character's own animation for the game
+    // (catching the frame, the heart rising, jumping off) start to read first. The bubbles game
+    // brings its own way in, made for its field.
+    const float up = CAMERA_Y + 9;
     return {
-        {.name = "Bubbles", .DurationUp = 1.2f, .DelayUp = 0.2f, .DurationDown = 1, .panSoundUpDelay = 0.1f,
-         .CameraVerticalOffset = down, .GameStartOffsetY = 10},
+        BubblesScene::TransitionData(),
         {.name = "Paint", .DurationUp = 1, .DelayUp = 0.3f, .DurationDown = 1, .CameraVerticalOffset = up,
          .GameStartOffsetY = -10},
         {.name = "Favorites", .DurationUp = 1, .DelayUp = 0.4f, .DurationDown = 1, .CameraVerticalOffset = up,

@@ -3,13 +3,13 @@
 // camera, the character row, the rising letter, the template loader and the UI — and the
 // templates only this scene uses (the rising letters and the song-mode signpost).
 //
-// World layout (world units, orthographic camera of size CAMERA_SIZE: 10 units tall, 16 wide on
-// a 1280×800 screen):
+// World layout (world units; the orthographic camera the characters are made for, of size
+// CAMERA_SIZE: 8 units tall, 12.8 wide on a 1280×800 screen, 100 pixels per unit):
 //   - The camera's home (the title screen) is x = 0; the row starts at ROW_X: character i
 //     stands at x = ROW_X + 7 × i, y = 0 (the ground line), so the camera frames it at
 //     characterStartPos.x + 7 × i with characterStartPos = (ROW_X, CAMERA_Y, CAMERA_Z).
-//   - The mini-games come in from below (bubbles) or above (the others): the main camera moves
-//     to CameraVerticalOffset while the game's own camera slides from GameStartOffsetY to 0.
+//   - The mini-games come down from above: the main camera climbs to CameraVerticalOffset while
+//     the game's own camera slides from GameStartOffsetY to 0.
 //   - Behind: a sky, a band of clouds and three hill layers that follow the camera by shares of
 //     its movement (parallax) and repeat sideways, and a meadow ground below the front hills.
 // UI: one overlay canvas laid out for 1280×800 (title screen, game screen, loading wheel) and a
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/CharacterTemplates.h"
 #include "core/GameTransitionData.h"
 #include "engine/Vector3.h"
 
@@ -27,9 +28,10 @@ public:
     // --- World layout --------------------------------------------------------------------------
     static constexpr float ROW_X = 10;
     static constexpr float CHARACTER_OFFSET = 7;
-    static constexpr float CAMERA_Y = 1.6f;
+    /// The ground (where the characters' feet are) is y = 0.
+    static constexpr float CAMERA_Y = CharacterTemplates::CAMERA_HEIGHT_ABOVE_GROUND;
     static constexpr float CAMERA_Z = -10;
-    static constexpr float CAMERA_SIZE = 5;
+    static constexpr float CAMERA_SIZE = CharacterTemplates::CAMERA_ORTHOGRAPHIC_SIZE;
     static engine::Vector3 CharacterStartPos() { return {ROW_X, CAMERA_Y, CAMERA_Z}; }
 
     // --- Resource paths --------------------------------------------------------------------------
@@ -40,7 +42,7 @@ public:
     /// Built by the parents area and the trailers; the paths are this scene's values.
     static inline const std::string PARENTS_TEMPLATE = "Prefabs/ParentsScreen";
     static inline const std::string VIDEO_TRAILER_TEMPLATE = "Prefabs/VideoTrailerTallywick";
-    static inline const std::string CHARACTERS_FOLDER = "Prefabs/Characters/";
+    static inline const std::string CHARACTERS_FOLDER = CharacterTemplates::FOLDER;
 
     /// Store pages of the sibling series (no document carries them).
     static inline const std::string TALLYWICK_IOS = "https://apps.apple.com/app/id0000000001";

@@ -1,4 +1,4 @@
-#include "content/PlaceholderGameSelect.h"
+#include "content/GameSelectDisplay.h"
 
 #include <array>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "art/Shapes.h"
 #include "content/SceneBuild.h"
 #include "content/WorldOverlay.h"
+#include "content/characters/CharacterTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -36,10 +37,11 @@ const std::array<GameLook, 4> GAMES = {{
 
 constexpr int BUTTON_SIDE = 150;
 constexpr int GLOW_SIDE = 200;
-const std::string GLOW = "Textures/Placeholder/GameButtonGlow";
+const std::string GLOW = "Textures/UI/GameButtons/Glow";
 
-/// Reference-pixel positions of the four buttons around the point above the character's head.
-const std::array<engine::Vector2, 4> ARC = {{{-225, -10}, {-78, 48}, {78, 48}, {225, -10}}};
+/// Reference-pixel positions of the four buttons around the display's point, which the Body
+/// puts a little above the character's head: an arc that clears the head.
+const std::array<engine::Vector2, 4> ARC = {{{-225, 40}, {-78, 98}, {78, 98}, {225, 40}}};
 
 engine::TexturePtr ButtonPicture(int gameId, bool finished) {
     const GameLook& look = GAMES[static_cast<size_t>(gameId - 1)];
@@ -79,23 +81,23 @@ void RegisterPicture(const std::string& path, std::function<engine::TexturePtr()
 
 }  // namespace
 
-std::string PlaceholderGameSelect::ButtonPicturePath(int gameId, bool finished) {
-    return "Textures/Placeholder/GameButton" + std::to_string(gameId) + (finished ? "On" : "Off");
+std::string GameSelectDisplay::ButtonPicturePath(int gameId, bool finished) {
+    return "Textures/UI/GameButtons/" + std::to_string(gameId) + (finished ? "On" : "Off");
 }
 
-void PlaceholderGameSelect::Register() {
+void GameSelectDisplay::Register() {
     for (int id = 1; id <= 4; ++id)
         for (bool finished : {false, true})
             RegisterPicture(ButtonPicturePath(id, finished), [id, finished] { return ButtonPicture(id, finished); });
     RegisterPicture(GLOW, Glow);
-    engine::Resources::RegisterTemplate(TEMPLATE, Build, [] {
+    engine::Resources::RegisterTemplate(CharacterTemplates::GAME_SELECT_PATH, Build, [] {
         for (int id = 1; id <= 4; ++id)
             for (bool finished : {false, true}) engine::Resources::LoadTexture(ButtonPicturePath(id, finished));
         engine::Resources::LoadTexture(GLOW);
     });
 }
 
-engine::GameObject* PlaceholderGameSelect::Build(engine::Transform* parent) {
+engine::GameObject* GameSelectDisplay::Build(engine::Transform* parent) {
     engine::GameObject* display = engine::GameObject::Create("GameSelectUI", parent);
     auto* select = display->AddComponent<GameSelectUI>();
     select->soundPop = "pop";
@@ -112,7 +114,6 @@ engine::GameObject* PlaceholderGameSelect::Build(engine::Transform* parent) {
     auto* overlay = display->AddComponent<WorldOverlay>();
     overlay->overlay = canvas;
     overlay->anchor = anchor;
-    overlay->worldOffset = {0, 2.5f, 0};
 
     for (int id = 1; id <= 4; ++id) {
         engine::RectTransform* slot = SceneBuild::Rect("GameButton" + std::to_string(id), anchor, {0.5f, 0.5f},
