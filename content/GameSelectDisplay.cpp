@@ -29,9 +29,9 @@ struct GameLook {
     engine::Color rim;
 };
 const std::array<GameLook, 4> GAMES = {{
-    {"\xF0\x9F\xAB\xA7", Palette::BUTTON_BLUE},    // bubbles
-    {"\xF0\x9F\x8E\xA8", Palette::BUTTON_ORANGE},  // paint
-    {"\xF0\x9F\x92\x9D", Palette::BUTTON_PINK},    // favourites
+    {"\xF0\x9F\xAB\xA7", Palette::BUTTON_BLUE},          // bubbles
+    {"\xF0\x9F\x8E\xA8", Palette::BUTTON_ORANGE},        // paint
+    {"\xF0\x9F\x92\x9D", Palette::BUTTON_PINK},          // favourites
     {"\xE2\x98\x81\xEF\xB8\x8F", Palette::BUTTON_TEAL},  // clouds
 }};
 
@@ -76,7 +76,8 @@ engine::SpriteRef WholePicture(const std::string& path) {
 
 void RegisterPicture(const std::string& path, std::function<engine::TexturePtr()> draw) {
     engine::Resources::RegisterTextureProvider(
-        path, [draw](const std::string&) { return draw(); }, [path] { return std::vector<std::string>{path}; });
+        path, [draw](const std::string&) { return draw(); },
+        [path] { return std::vector<std::string>{path}; });
 }
 
 }  // namespace
@@ -88,11 +89,13 @@ std::string GameSelectDisplay::ButtonPicturePath(int gameId, bool finished) {
 void GameSelectDisplay::Register() {
     for (int id = 1; id <= 4; ++id)
         for (bool finished : {false, true})
-            RegisterPicture(ButtonPicturePath(id, finished), [id, finished] { return ButtonPicture(id, finished); });
+            RegisterPicture(ButtonPicturePath(id, finished),
+                            [id, finished] { return ButtonPicture(id, finished); });
     RegisterPicture(GLOW, Glow);
     engine::Resources::RegisterTemplate(CharacterTemplates::GAME_SELECT_PATH, Build, [] {
         for (int id = 1; id <= 4; ++id)
-            for (bool finished : {false, true}) engine::Resources::LoadTexture(ButtonPicturePath(id, finished));
+            for (bool finished : {false, true})
+                engine::Resources::LoadTexture(ButtonPicturePath(id, finished));
         engine::Resources::LoadTexture(GLOW);
     });
 }
@@ -116,11 +119,13 @@ engine::GameObject* GameSelectDisplay::Build(engine::Transform* parent) {
     overlay->anchor = anchor;
 
     for (int id = 1; id <= 4; ++id) {
-        engine::RectTransform* slot = SceneBuild::Rect("GameButton" + std::to_string(id), anchor, {0.5f, 0.5f},
-                                                       ARC[static_cast<size_t>(id - 1)], {BUTTON_SIDE, BUTTON_SIDE});
+        engine::RectTransform* slot =
+            SceneBuild::Rect("GameButton" + std::to_string(id), anchor, {0.5f, 0.5f},
+                             ARC[static_cast<size_t>(id - 1)], {BUTTON_SIDE, BUTTON_SIDE});
         engine::Image* glow = SceneBuild::Picture("Glow", slot, GLOW, {0.5f, 0.5f}, {0, 0});
         glow->raycastTarget = false;
-        engine::Image* star = SceneBuild::Picture("Star", slot, ButtonPicturePath(id, false), {0.5f, 0.5f}, {0, 0});
+        engine::Image* star =
+            SceneBuild::Picture("Star", slot, ButtonPicturePath(id, false), {0.5f, 0.5f}, {0, 0});
         auto* press = star->gameObject()->AddComponent<engine::Button>();
         press->targetGraphic = star;
         press->colors.disabledColor = engine::Color::white();

@@ -61,16 +61,15 @@ engine::TexturePtr LoadingWheel() {
     const float centre = side / 2.0f;
     const float ring = side * 0.34f;
     constexpr int DOTS = 10;
-    canvas.DrawWithShadow({.offsetX = 0, .offsetY = 2, .blur = 5, .color = {0.18f, 0.25f, 0.4f, 0.3f}},
-                          [&](art::Canvas& c) {
-                              for (int i = 0; i < DOTS; ++i) {
-                                  const float a = engine::Mathf::PI * 2 * i / DOTS;
-                                  const float share = static_cast<float>(i + 1) / DOTS;
-                                  c.FillCircle(centre + std::sin(a) * ring, centre - std::cos(a) * ring,
-                                               side * (0.045f + 0.045f * share),
-                                               engine::Color{1, 1, 1, 0.25f + 0.75f * share});
-                              }
-                          });
+    canvas.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 2, .blur = 5, .color = {0.18f, 0.25f, 0.4f, 0.3f}}, [&](art::Canvas& c) {
+            for (int i = 0; i < DOTS; ++i) {
+                const float a = engine::Mathf::PI * 2 * i / DOTS;
+                const float share = static_cast<float>(i + 1) / DOTS;
+                c.FillCircle(centre + std::sin(a) * ring, centre - std::cos(a) * ring,
+                             side * (0.045f + 0.045f * share), engine::Color{1, 1, 1, 0.25f + 0.75f * share});
+            }
+        });
     return canvas.ToTexture("loading wheel");
 }
 
@@ -105,17 +104,23 @@ const std::vector<MainArt::ButtonArt>& MainArt::Buttons() {
     // The two play buttons are the biggest things on the title; everything a child presses is
     // at least 90 reference pixels across (about 9 mm on a 1280×800 tablet).
     static const std::vector<ButtonArt> buttons = {
-        {"play", Icon::Play, Palette::BUTTON_GREEN, 176},     {"song", Icon::Music, Palette::BUTTON_PURPLE, 176},
-        {"parents", Icon::Parent, Palette::BUTTON_TEAL, 92},  {"trailer", Icon::Film, Palette::BUTTON_ORANGE, 92},
-        {"home", Icon::Home, Palette::BUTTON_BLUE, 100},      {"back", Icon::Back, Palette::BUTTON_ORANGE, 100},
+        {"play", Icon::Play, Palette::BUTTON_GREEN, 176},
+        {"song", Icon::Music, Palette::BUTTON_PURPLE, 176},
+        {"parents", Icon::Parent, Palette::BUTTON_TEAL, 92},
+        {"trailer", Icon::Film, Palette::BUTTON_ORANGE, 92},
+        {"home", Icon::Home, Palette::BUTTON_BLUE, 100},
+        {"back", Icon::Back, Palette::BUTTON_ORANGE, 100},
         {"left", Icon::ChevronLeft, Palette::BUTTON_YELLOW, 112},
         {"right", Icon::ChevronRight, Palette::BUTTON_YELLOW, 112},
-        {"random", Icon::Dice, Palette::BUTTON_PINK, 100},    {"done", Icon::Tick, Palette::BUTTON_GREEN, 180},
+        {"random", Icon::Dice, Palette::BUTTON_PINK, 100},
+        {"done", Icon::Tick, Palette::BUTTON_GREEN, 180},
     };
     return buttons;
 }
 
-std::string MainArt::ButtonPath(std::string_view name) { return BUTTONS + std::string(name); }
+std::string MainArt::ButtonPath(std::string_view name) {
+    return BUTTONS + std::string(name);
+}
 
 const MainArt::ButtonArt* MainArt::FindButton(std::string_view name) {
     for (const ButtonArt& button : Buttons())
@@ -128,7 +133,8 @@ void MainArt::Register() {
         // One provider per picture: a longer prefix registered by another part of the game
         // (say "Textures/letters") never reaches these.
         engine::Resources::RegisterTextureProvider(
-            path, [draw](const std::string&) { return draw(); }, [path] { return std::vector<std::string>{path}; });
+            path, [draw](const std::string&) { return draw(); },
+            [path] { return std::vector<std::string>{path}; });
     }
 }
 

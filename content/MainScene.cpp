@@ -57,7 +57,9 @@ using engine::Vector3;
 engine::Color LetterHue(size_t index) {
     return art::Palette::FromHsv(static_cast<float>(index) * 137.5f + 10.0f, 0.62f, 0.95f);
 }
-std::string RisingLetterPath(const std::string& letter) { return "Textures/RisingLetters/" + letter; }
+std::string RisingLetterPath(const std::string& letter) {
+    return "Textures/RisingLetters/" + letter;
+}
 const std::string SIGNPOST_PICTURE = "Textures/World/Signpost";
 
 /// Rising letters: big, in front of everything in the world.
@@ -68,18 +70,18 @@ engine::TexturePtr SignpostPicture() {
     constexpr int W = 220, H = 260;
     const engine::Color wood = engine::Color::Hex(0xF2C58A), post = engine::Color::Hex(0xB07A48);
     art::Canvas canvas(W, H);
-    canvas.DrawWithShadow({.offsetX = 0, .offsetY = 5, .blur = 8, .color = {0.2f, 0.25f, 0.2f, 0.3f}},
-                          [&](art::Canvas& c) {
-                              c.NewPath();
-                              c.AppendRoundedRect(96, 100, 28, 150, 10);
-                              c.Fill(post);
-                              c.Stroke(art::Palette::Darken(post, 0.3f), {.width = 4});
-                              c.NewPath();
-                              c.AppendRoundedRect(14, 14, W - 28, 128, 24);
-                              c.Fill(art::Gradient::Linear({0, 14}, {0, 142}, art::Palette::Lighten(wood, 0.2f), wood));
-                              c.Stroke(art::Palette::Darken(wood, 0.35f), {.width = 6});
-                              c.NewPath();
-                          });
+    canvas.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 5, .blur = 8, .color = {0.2f, 0.25f, 0.2f, 0.3f}}, [&](art::Canvas& c) {
+            c.NewPath();
+            c.AppendRoundedRect(96, 100, 28, 150, 10);
+            c.Fill(post);
+            c.Stroke(art::Palette::Darken(post, 0.3f), {.width = 4});
+            c.NewPath();
+            c.AppendRoundedRect(14, 14, W - 28, 128, 24);
+            c.Fill(art::Gradient::Linear({0, 14}, {0, 142}, art::Palette::Lighten(wood, 0.2f), wood));
+            c.Stroke(art::Palette::Darken(wood, 0.35f), {.width = 6});
+            c.NewPath();
+        });
     art::DrawIcon(canvas, art::Icon::Music, W / 2.0f, 78, 92, art::Palette::BUTTON_PURPLE);
     return canvas.ToTexture("signpost");
 }
@@ -90,7 +92,10 @@ void RegisterTemplatePictures() {
         const std::string path = RisingLetterPath(letter);
         const engine::Color hue = LetterHue(i);
         engine::Resources::RegisterTextureProvider(
-            path, [letter, hue](const std::string&) { return art::LetterTexture({.text = letter, .size = 220, .fill = hue}); },
+            path,
+            [letter, hue](const std::string&) {
+                return art::LetterTexture({.text = letter, .size = 220, .fill = hue});
+            },
             [path] { return std::vector<std::string>{path}; });
     }
     engine::Resources::RegisterTextureProvider(
@@ -101,8 +106,8 @@ void RegisterTemplatePictures() {
 GameObject* BuildRisingLetters(Transform* parent) {
     GameObject* root = GameObject::Create("RisingLetters", parent);
     for (const std::string& letter : Globals::ALPHABET_ARR) {
-        engine::SpriteRenderer* sprite =
-            SceneBuild::Sprite(letter, root->transform(), RisingLetterPath(letter), LETTER_PPU, LETTER_SORTING);
+        engine::SpriteRenderer* sprite = SceneBuild::Sprite(
+            letter, root->transform(), RisingLetterPath(letter), LETTER_PPU, LETTER_SORTING);
         sprite->gameObject()->SetActive(false);
     }
     return root;
@@ -135,8 +140,22 @@ void BuildWorld(Transform* camera) {
         // gradient is stretched to 34 × 36 units.
         {"Sky", &MainArt::SKY, 512.0f / 36.0f, 0, 4, {1, 0.85f}, -100, {60, 1, 1}},
         {"Clouds", &MainArt::CLOUDS, 80, MainArt::CLOUDS_TILE_WIDTH, 4.6f, {0.75f, 0.3f}, -90, {1, 1, 1}},
-        {"HillsBack", &MainArt::HILLS_BACK, 60, MainArt::HILLS_TILE_WIDTH, 2.4f, {0.6f, 0.25f}, -80, {1, 1, 1}},
-        {"HillsMiddle", &MainArt::HILLS_MIDDLE, 70, MainArt::HILLS_TILE_WIDTH, 1.45f, {0.35f, 0.1f}, -70, {1, 1, 1}},
+        {"HillsBack",
+         &MainArt::HILLS_BACK,
+         60,
+         MainArt::HILLS_TILE_WIDTH,
+         2.4f,
+         {0.6f, 0.25f},
+         -80,
+         {1, 1, 1}},
+        {"HillsMiddle",
+         &MainArt::HILLS_MIDDLE,
+         70,
+         MainArt::HILLS_TILE_WIDTH,
+         1.45f,
+         {0.35f, 0.1f},
+         -70,
+         {1, 1, 1}},
         // The characters stand in the front meadow (its ridge runs just above y = 0): it does not
         // drift.
         {"HillsFront", &MainArt::HILLS_FRONT, 80, MainArt::HILLS_TILE_WIDTH, 0.25f, {0, 0}, -60, {1, 1, 1}},
@@ -157,8 +176,9 @@ void BuildWorld(Transform* camera) {
                 SceneBuild::Sprite(std::string(spec.name) + "Tile" + std::to_string(k), layer->transform(),
                                    *spec.texture, spec.pixelsPerUnit, spec.sortingOrder);
         } else {
-            engine::SpriteRenderer* sprite = SceneBuild::Sprite(std::string(spec.name) + "Picture", layer->transform(),
-                                                                *spec.texture, spec.pixelsPerUnit, spec.sortingOrder);
+            engine::SpriteRenderer* sprite =
+                SceneBuild::Sprite(std::string(spec.name) + "Picture", layer->transform(), *spec.texture,
+                                   spec.pixelsPerUnit, spec.sortingOrder);
             sprite->transform()->SetLocalScale(spec.scale);
         }
     }
@@ -354,7 +374,8 @@ GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) 
 }
 
 GameObject* BuildLoadingWheel(Transform* canvas) {
-    engine::Image* wheel = SceneBuild::Picture("LoadingWheel", canvas, MainArt::LOADING_WHEEL, {0.5f, 0.5f}, {0, -40});
+    engine::Image* wheel =
+        SceneBuild::Picture("LoadingWheel", canvas, MainArt::LOADING_WHEEL, {0.5f, 0.5f}, {0, -40});
     wheel->raycastTarget = false;
     wheel->gameObject()->AddComponent<LoaderWheelSpin>()->speed = 0.8f;
     return wheel->gameObject();
@@ -396,19 +417,33 @@ std::vector<GameTransitionData> MainScene::TransitionData() {
     const float up = CAMERA_Y + 9;
     return {
         BubblesScene::TransitionData(),
-        {.name = "Paint", .DurationUp = 1, .DelayUp = 0.3f, .DurationDown = 1, .CameraVerticalOffset = up,
+        {.name = "Paint",
+         .DurationUp = 1,
+         .DelayUp = 0.3f,
+         .DurationDown = 1,
+         .CameraVerticalOffset = up,
          .GameStartOffsetY = -10},
-        {.name = "Favorites", .DurationUp = 1, .DelayUp = 0.4f, .DurationDown = 1, .CameraVerticalOffset = up,
+        {.name = "Favorites",
+         .DurationUp = 1,
+         .DelayUp = 0.4f,
+         .DurationDown = 1,
+         .CameraVerticalOffset = up,
          .GameStartOffsetY = -10},
-        {.name = "Clouds", .DurationUp = 1.5f, .DelayUp = 0.4f, .DurationDown = 1.3f, .panSoundUpDelay = 0.2f,
-         .CameraVerticalOffset = CAMERA_Y + 12, .GameStartOffsetY = -12},
+        {.name = "Clouds",
+         .DurationUp = 1.5f,
+         .DelayUp = 0.4f,
+         .DurationDown = 1.3f,
+         .panSoundUpDelay = 0.2f,
+         .CameraVerticalOffset = CAMERA_Y + 12,
+         .GameStartOffsetY = -12},
     };
 }
 
 void MainScene::Register() {
     RegisterTemplatePictures();
     engine::Resources::RegisterTemplate(LETTERS_TEMPLATE, BuildRisingLetters, [] {
-        for (const std::string& letter : Globals::ALPHABET_ARR) engine::Resources::LoadTexture(RisingLetterPath(letter));
+        for (const std::string& letter : Globals::ALPHABET_ARR)
+            engine::Resources::LoadTexture(RisingLetterPath(letter));
     });
     engine::Resources::RegisterTemplate(SIGNPOST_TEMPLATE, BuildSignpost,
                                         [] { engine::Resources::LoadTexture(SIGNPOST_PICTURE); });
@@ -418,7 +453,8 @@ void MainScene::Register() {
 void MainScene::Prepare() {
     for (const std::string& path : MainArt::AllPaths()) engine::Resources::LoadTexture(path);
     engine::Resources::LoadTemplate(LETTERS_TEMPLATE);
-    for (const std::string& letter : Globals::ALPHABET_ARR) engine::Resources::LoadTemplate(CHARACTERS_FOLDER + letter);
+    for (const std::string& letter : Globals::ALPHABET_ARR)
+        engine::Resources::LoadTemplate(CHARACTERS_FOLDER + letter);
 }
 
 void MainScene::Build() {

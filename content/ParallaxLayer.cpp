@@ -12,7 +12,9 @@ void ParallaxLayer::Start() {
     Follow();
 }
 
-void ParallaxLayer::LateUpdate() { Follow(); }
+void ParallaxLayer::LateUpdate() {
+    Follow();
+}
 
 void ParallaxLayer::Follow() {
     const engine::Transform* t = target.get();

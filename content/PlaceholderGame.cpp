@@ -84,7 +84,8 @@ void PlaceholderGame::ShowPanel(bool visible) {
     }
     if (done) done->interactable = false;
     if (doneGo)
-        engine::Tween::Scale(doneGo, engine::Vector3::zero(), showDuration).SetEase(engine::EaseType::EaseInBack);
+        engine::Tween::Scale(doneGo, engine::Vector3::zero(), showDuration)
+            .SetEase(engine::EaseType::EaseInBack);
     engine::Tween::Alpha(p, 0, showDuration).SetEase(engine::EaseType::EaseOutSine).SetOnComplete([panelRef] {
         if (engine::GameObject* go = panelRef.get()) go->SetActive(false);
     });

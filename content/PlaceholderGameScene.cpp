@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "ui/BtnScale.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/ButtonPulse.h"
 
 namespace {
 
@@ -39,9 +40,15 @@ const std::array<Look, 4> LOOKS = {{
     {engine::Color::Hex(0xDDF1FF), engine::Color::Hex(0x9BD3FA), "\xE2\x98\x81\xEF\xB8\x8F"},  // cloud
 }};
 
-bool ValidId(int gameId) { return gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size()); }
-const Look& LookOf(int gameId) { return LOOKS[static_cast<size_t>(gameId - 1)]; }
-std::string PicturePath(int gameId) { return "Textures/Placeholder/Picture" + std::to_string(gameId); }
+bool ValidId(int gameId) {
+    return gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size());
+}
+const Look& LookOf(int gameId) {
+    return LOOKS[static_cast<size_t>(gameId - 1)];
+}
+std::string PicturePath(int gameId) {
+    return "Textures/Placeholder/Picture" + std::to_string(gameId);
+}
 
 /// Backdrop pixels per world unit: the 240 × 120 gradient covers 24 × 12 units, more than
 /// any screen shape shows at orthographic size 5.
@@ -73,15 +80,14 @@ void PlaceholderGameScene::Register(int gameId) {
         picture, [look](const std::string&) { return art::EmojiTexture({.text = look.emoji, .size = 256}); },
         [picture] { return std::vector<std::string>{picture}; });
 
-    engine::SceneManager::RegisterScene(
-        Globals::LevelNames[static_cast<size_t>(gameId - 1)],
-        {.prepare =
-             [gameId] {
-                 engine::Resources::LoadTexture(BackdropPath(gameId));
-                 engine::Resources::LoadTexture(PicturePath(gameId));
-                 engine::Resources::LoadTexture(MainArt::ButtonPath("done"));
-             },
-         .build = [gameId] { Build(gameId); }});
+    engine::SceneManager::RegisterScene(Globals::LevelNames[static_cast<size_t>(gameId - 1)],
+                                        {.prepare =
+                                             [gameId] {
+                                                 engine::Resources::LoadTexture(BackdropPath(gameId));
+                                                 engine::Resources::LoadTexture(PicturePath(gameId));
+                                                 engine::Resources::LoadTexture(MainArt::ButtonPath("done"));
+                                             },
+                                         .build = [gameId] { Build(gameId); }});
 }
 
 void PlaceholderGameScene::Build(int gameId) {
@@ -129,6 +135,10 @@ void PlaceholderGameScene::Build(int gameId) {
     done->gameObject()->AddComponent<ButtonClickSound>()->soundPop = "pop";
     auto* press = done->gameObject()->AddComponent<BtnScale>();
     press->scaleDown = {0.92f, 0.92f, 1};
+    // A child who waits is reminded where to press.
+    auto* pulse = done->gameObject()->AddComponent<ButtonPulse>();
+    pulse->initialDelay = 3;
+    pulse->pulseInterval = 4;
 
     // --- The root and its game ---------------------------------------------------------------
     // The game is added before the root, so it is awake when the root initialises it.

@@ -1,5 +1,9 @@
 #include "content/PointerPressRelay.h"
 
-void PointerPressRelay::OnPointerDown(engine::PointerEventData&) { PointerDownEvent.Raise(); }
+void PointerPressRelay::OnPointerDown(engine::PointerEventData&) {
+    PointerDownEvent.Raise();
+}
 
-void PointerPressRelay::OnPointerUp(engine::PointerEventData&) { PointerUpEvent.Raise(); }
+void PointerPressRelay::OnPointerUp(engine::PointerEventData&) {
+    PointerUpEvent.Raise();
+}

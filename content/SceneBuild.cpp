@@ -26,8 +26,9 @@ engine::GameObject* SceneBuild::Canvas(const std::string& name, int sortingOrder
     return go;
 }
 
-engine::RectTransform* SceneBuild::Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                        engine::Vector2 position, engine::Vector2 size) {
+engine::RectTransform* SceneBuild::Rect(const std::string& name, engine::Transform* parent,
+                                        engine::Vector2 anchor, engine::Vector2 position,
+                                        engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
     auto* rect = static_cast<engine::RectTransform*>(go->transform());
     rect->SetAnchorMin(anchor);
@@ -48,7 +49,8 @@ engine::RectTransform* SceneBuild::Stretch(const std::string& name, engine::Tran
 }
 
 engine::Image* SceneBuild::Picture(const std::string& name, engine::Transform* parent,
-                                   const std::string& texturePath, engine::Vector2 anchor, engine::Vector2 position) {
+                                   const std::string& texturePath, engine::Vector2 anchor,
+                                   engine::Vector2 position) {
     engine::RectTransform* rect = Rect(name, parent, anchor, position, {100, 100});
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
     if (engine::TexturePtr texture = engine::Resources::LoadTexture(texturePath)) {
@@ -71,8 +73,8 @@ engine::Button* SceneBuild::CandyButton(const std::string& name, engine::Transfo
 }
 
 engine::SpriteRenderer* SceneBuild::Sprite(const std::string& name, engine::Transform* parent,
-                                           const std::string& texturePath, float pixelsPerUnit, int sortingOrder,
-                                           engine::Vector3 localPosition) {
+                                           const std::string& texturePath, float pixelsPerUnit,
+                                           int sortingOrder, engine::Vector3 localPosition) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(localPosition);
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();

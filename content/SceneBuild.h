@@ -32,15 +32,17 @@ public:
 
     /// A rectangle under `parent`, anchored at one point of the parent (0..1 each way) with
     /// its centre `position` away from it.
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                       engine::Vector2 position, engine::Vector2 size);
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 anchor, engine::Vector2 position,
+                                       engine::Vector2 size);
     /// A rectangle covering its parent.
     static engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
 
     /// An image of the texture at `texturePath`, at the picture's own size (100 × 100 and an
     /// error from Resources when the path has no picture).
-    static engine::Image* Picture(const std::string& name, engine::Transform* parent, const std::string& texturePath,
-                                  engine::Vector2 anchor, engine::Vector2 position);
+    static engine::Image* Picture(const std::string& name, engine::Transform* parent,
+                                  const std::string& texturePath, engine::Vector2 anchor,
+                                  engine::Vector2 position);
     /// A candy button (MainArt::Buttons by name): its picture with a Button on the same object,
     /// dimming slightly while pressed.
     static engine::Button* CandyButton(const std::string& name, engine::Transform* parent,
@@ -49,6 +51,6 @@ public:
 
     /// A world sprite of the whole texture at `texturePath`, centred on its object.
     static engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent,
-                                          const std::string& texturePath, float pixelsPerUnit, int sortingOrder,
-                                          engine::Vector3 localPosition = {});
+                                          const std::string& texturePath, float pixelsPerUnit,
+                                          int sortingOrder, engine::Vector3 localPosition = {});
 };

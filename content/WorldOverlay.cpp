@@ -28,7 +28,9 @@ void WorldOverlay::OnDisable() {
     if (engine::GameObject* root = overlay.get()) root->SetActive(false);
 }
 
-void WorldOverlay::LateUpdate() { Place(); }
+void WorldOverlay::LateUpdate() {
+    Place();
+}
 
 void WorldOverlay::OnDestroy() {
     if (engine::GameObject* root = overlay.get()) engine::Object::Destroy(root);

@@ -26,7 +26,8 @@ Rgba Sample(const engine::Texture& t, float u, float v) {
     };
     Rgba s[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
     auto mix = [](const Rgba& p, const Rgba& q, float f) {
-        return Rgba{p.r + (q.r - p.r) * f, p.g + (q.g - p.g) * f, p.b + (q.b - p.b) * f, p.a + (q.a - p.a) * f};
+        return Rgba{p.r + (q.r - p.r) * f, p.g + (q.g - p.g) * f, p.b + (q.b - p.b) * f,
+                    p.a + (q.a - p.a) * f};
     };
     return mix(mix(s[0], s[1], fx), mix(s[2], s[3], fx), fy);
 }
@@ -77,13 +78,19 @@ private:
         const float maxY = std::max({a.position.y, b.position.y, c.position.y});
         const int x0 = std::max({0, static_cast<int>(std::floor(minX)), static_cast<int>(clip.x)});
         const int y0 = std::max({0, static_cast<int>(std::floor(minY)), static_cast<int>(clip.y)});
-        const int x1 = std::min({w_ - 1, static_cast<int>(std::ceil(maxX)), static_cast<int>(clip.x + clip.width) - 1});
-        const int y1 = std::min({h_ - 1, static_cast<int>(std::ceil(maxY)), static_cast<int>(clip.y + clip.height) - 1});
+        const int x1 =
+            std::min({w_ - 1, static_cast<int>(std::ceil(maxX)), static_cast<int>(clip.x + clip.width) - 1});
+        const int y1 =
+            std::min({h_ - 1, static_cast<int>(std::ceil(maxY)), static_cast<int>(clip.y + clip.height) - 1});
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const float px = x + 0.5f, py = y + 0.5f;
-                const float w0 = ((b.position.x - px) * (c.position.y - py) - (c.position.x - px) * (b.position.y - py)) / area;
-                const float w1 = ((c.position.x - px) * (a.position.y - py) - (a.position.x - px) * (c.position.y - py)) / area;
+                const float w0 =
+                    ((b.position.x - px) * (c.position.y - py) - (c.position.x - px) * (b.position.y - py)) /
+                    area;
+                const float w1 =
+                    ((c.position.x - px) * (a.position.y - py) - (a.position.x - px) * (c.position.y - py)) /
+                    area;
                 const float w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 Rgba s{1, 1, 1, 1};
@@ -112,9 +119,11 @@ private:
 
 engine::TexturePtr RasteriseFrame(const engine::DrawFrame& frame) {
     Target target(frame.screenWidth, frame.screenHeight);
-    const engine::Rect screen{0, 0, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight)};
+    const engine::Rect screen{0, 0, static_cast<float>(frame.screenWidth),
+                              static_cast<float>(frame.screenHeight)};
     for (const engine::CameraPass& pass : frame.passes) {
-        if (pass.clearFlags == engine::CameraClearFlags::SolidColor) target.Clear(pass.pixelRect, pass.backgroundColor);
+        if (pass.clearFlags == engine::CameraClearFlags::SolidColor)
+            target.Clear(pass.pixelRect, pass.backgroundColor);
         for (const engine::DrawQuad& q : pass.quads) target.Draw(q, pass.pixelRect);
     }
     for (const engine::DrawQuad& q : frame.overlay) target.Draw(q, screen);

@@ -111,10 +111,13 @@ TEST(MainSceneScreenshotTest, PlaceholderGameCoversTheRowAndShowsItsTick) {
     ASSERT_TRUE(h.RunUntil([&] { return world.manager->currentGameRoot; }, 4));
     h.RunFor(0.8);
     Shot("game-coming-in");
-    ASSERT_TRUE(h.RunUntil([&] { return world.manager->GameState() == Enums::GameState::SubGame &&
-                                        engine::GameObject::FindObjectOfType<PlaceholderGame>() &&
-                                        engine::GameObject::FindObjectOfType<PlaceholderGame>()->IsPlaying(); },
-                           4));
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            return world.manager->GameState() == Enums::GameState::SubGame &&
+                   engine::GameObject::FindObjectOfType<PlaceholderGame>() &&
+                   engine::GameObject::FindObjectOfType<PlaceholderGame>()->IsPlaying();
+        },
+        4));
     h.RunFor(1);
     engine::TexturePtr frame = Shot("game");
 

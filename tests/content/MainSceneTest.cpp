@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,7 +33,9 @@ bool Shown(const engine::Ref<engine::Button>& button) {
 }
 
 /// Shown and taking presses (a button popping in takes them once it is fully in).
-bool Usable(const engine::Ref<engine::Button>& button) { return Shown(button) && button->IsInteractable(); }
+bool Usable(const engine::Ref<engine::Button>& button) {
+    return Shown(button) && button->IsInteractable();
+}
 
 float CameraX() {
     const engine::Camera* camera = engine::Camera::main();
@@ -151,7 +154,9 @@ TEST(MainSceneTest, GameScreenButtonsMoveAlongTheRowAndHomeReturnsToTheTitle) {
 
     ASSERT_TRUE(h.RunUntil([&] { return Usable(world.game->arrowPreviousButton); }, 2));
     world.Tap(world.game->arrowPreviousButton.get());
-    ASSERT_TRUE(h.RunUntil([&] { return world.characters->CurrentId() == 0 && std::abs(CameraX() - MainScene::ROW_X) < 1e-3f; }, 3));
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return world.characters->CurrentId() == 0 && std::abs(CameraX() - MainScene::ROW_X) < 1e-3f; },
+        3));
 
     // The dice jumps to a letter near "a" (not "a" itself, the current and previous one).
     ASSERT_TRUE(h.RunUntil([&] { return Usable(world.game->randomButton); }, 2));
@@ -204,4 +209,29 @@ TEST(MainSceneTest, ParentsButtonAnswersOnlyAHoldOfTwoSeconds) {
     EXPECT_EQ(opened, 1);
     engine::InputFeed::PointerUp(0, at);
     h.RunFrames(1);
+}
+
+// Needs the game flow and the character manager, like the tests above.
+TEST(MainSceneTest, BackKeyDoesWhatTheVisibleHomeOrBackButtonDoes) {
+    Harness h;
+    MainSceneWorld world(h);
+    auto pressBack = [&] {
+        engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+        h.RunFrames(1);
+        engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+        h.RunFrames(1);
+    };
+    // On the title screen the game screen (and its back key) is away: nothing happens.
+    ASSERT_TRUE(h.RunUntil([&] { return world.TitleTouchable(); }, 3));
+    pressBack();
+    EXPECT_EQ(world.manager->GameState(), Enums::GameState::None);
+
+    ASSERT_TRUE(world.EnterInteractiveMode());
+    // While home is still popping in, the key waits for it.
+    pressBack();
+    EXPECT_EQ(world.manager->GameState(), Enums::GameState::Interactive);
+    ASSERT_TRUE(h.RunUntil([&] { return Usable(world.game->homeButton); }, 2));
+    pressBack();
+    EXPECT_EQ(world.manager->GameState(), Enums::GameState::Menus);
+    EXPECT_EQ(h.EventCount("GAME_MODE_QUIT"), 1u);
 }

@@ -42,7 +42,8 @@ MainSceneWorld::~MainSceneWorld() {
 }
 
 engine::Vector2 MainSceneWorld::ScreenCentre(const engine::Component* uiElement) {
-    const auto* rect = uiElement ? dynamic_cast<const engine::RectTransform*>(uiElement->transform()) : nullptr;
+    const auto* rect =
+        uiElement ? dynamic_cast<const engine::RectTransform*>(uiElement->transform()) : nullptr;
     if (!rect) return {-1, -1};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};

@@ -39,7 +39,8 @@ struct LoneGame {
         h.engine().BeginBuild();
         engine::GameObject* panelGo = engine::GameObject::Create<engine::RectTransform>("Panel");
         panelGo->AddComponent<engine::CanvasGroup>();
-        engine::GameObject* doneGo = engine::GameObject::Create<engine::RectTransform>("Done", panelGo->transform());
+        engine::GameObject* doneGo =
+            engine::GameObject::Create<engine::RectTransform>("Done", panelGo->transform());
         doneGo->AddComponent<engine::Image>();
         done = doneGo->AddComponent<engine::Button>();
         engine::GameObject* gameGo = engine::GameObject::Create("Game");
@@ -177,7 +178,8 @@ TEST(PlaceholderGameTest, EveryMissingMiniGameSceneIsAPlaceholderThatBackQuits) 
         EXPECT_EQ(game->Id(), id);
         EXPECT_EQ(game->label->text, PlaceholderGame::LabelText(id));
         // Its world lies far from the row, where only its own camera looks.
-        EXPECT_NEAR(game->gameCamera->transform()->position().x, PlaceholderGameScene::CameraPosition(id).x, 1e-3f);
+        EXPECT_NEAR(game->gameCamera->transform()->position().x, PlaceholderGameScene::CameraPosition(id).x,
+                    1e-3f);
 
         ASSERT_TRUE(h.RunUntil([&] { return Usable(world.game->backButton.get()); }, 2));
         world.Tap(world.game->backButton.get());
