@@ -77,6 +77,9 @@ bool SdlWindow::Open(const WindowOptions& options, std::string* error) {
 }
 
 bool SdlWindow::MakeRenderer(RendererKind kind, bool vsync, std::string* glRenderer) {
+    // Without this SDL would show the software renderer's surface through a GL texture on X11,
+    // paying for the GL rasteriser after all.
+    if (kind == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = kind == RendererKind::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (kind == RendererKind::Accelerated && vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
