@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,18 @@ uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v,
 
 SDL_Color ToSdl(const engine::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+/// The quad is an upright rectangle (possibly mirrored) showing an upright part of its texture:
+/// it can be copied as a rectangle, which SDL's software renderer does many times faster than
+/// it rasterises triangles.
+bool IsUprightRect(const std::array<engine::DrawVertex, 4>& v) {
+    return Same(v[0].position.y, v[1].position.y) && Same(v[2].position.y, v[3].position.y) &&
+           Same(v[0].position.x, v[3].position.x) && Same(v[1].position.x, v[2].position.x) &&
+           Same(v[0].uv.y, v[1].uv.y) && Same(v[2].uv.y, v[3].uv.y) && Same(v[0].uv.x, v[3].uv.x) &&
+           Same(v[1].uv.x, v[2].uv.x);
+}
+
 bool IsOpaque(const engine::Texture& t) {
     const uint8_t* p = t.data();
     for (size_t i = 3; i < t.byteSize(); i += 4)
@@ -33,7 +46,9 @@ bool IsOpaque(const engine::Texture& t) {
 
 }  // namespace
 
-DrawFrameRenderer::DrawFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(std::make_unique<Batch>()) {}
+DrawFrameRenderer::DrawFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(std::make_unique<Batch>()) {
+    layersSupported_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
+}
 
 DrawFrameRenderer::~DrawFrameRenderer() { ClearCache(); }
 
@@ -41,6 +56,9 @@ void DrawFrameRenderer::ClearCache() {
     for (auto& [key, up] : textures_)
         if (up.sdl) SDL_DestroyTexture(up.sdl);
     textures_.clear();
+    for (Layer& layer : layers_)
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layers_.clear();
 }
 
 DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr& texture) {
@@ -57,7 +75,9 @@ DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr&
 
     if (!up.sdl || up.width != texture->width() || up.height != texture->height()) {
         if (up.sdl) SDL_DestroyTexture(up.sdl);
-        up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+        // ARGB8888 is every SDL renderer's own format, and the one SDL's software blitters have
+        // fast blending paths for: converting once here is far cheaper than at every draw.
+        up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->width(),
                                    texture->height());
         if (!up.sdl) {
             engine::Log::Error("[DrawFrameRenderer] Cannot create a " + std::to_string(texture->width()) + "x" +
@@ -70,7 +90,11 @@ DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr&
         up.height = texture->height();
         SDL_SetTextureScaleMode(up.sdl, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(up.sdl, nullptr, texture->data(), texture->width() * 4);
+    const int pitch = texture->width() * 4;
+    scratch_.resize(texture->byteSize());
+    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, scratch_.data(), pitch);
+    SDL_UpdateTexture(up.sdl, nullptr, scratch_.data(), pitch);
     up.version = texture->version();
     up.opaque = IsOpaque(*texture);
     ++stats_.uploads;
@@ -90,7 +114,8 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
-    for (const engine::CameraPass& pass : frame.passes) {
+    for (size_t i = 0; i < frame.passes.size(); ++i) {
+        const engine::CameraPass& pass = frame.passes[i];
         const engine::Rect& r = pass.pixelRect;
         // The pass rect in output pixels, y down; whole pixels that the rect's edges round to.
         int left = static_cast<int>(std::lround(r.x * scaleX_));
@@ -100,24 +125,97 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
         if (clip.w == 0 || clip.h == 0) continue;
         SDL_RenderSetClipRect(renderer_, &clip);
-        if (pass.clearFlags == engine::CameraClearFlags::SolidColor) {
-            SDL_Color c = ToSdl(pass.backgroundColor);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-            SDL_RenderFillRect(renderer_, &clip);
-        }
-        DrawQuads(pass.quads, r);
+        size_t first = 0;
+        if (pass.clearFlags == engine::CameraClearFlags::SolidColor) first = DrawBackground(i, pass, clip, outW, outH);
+        DrawQuads(pass.quads, first, r);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    DrawQuads(frame.overlay, engine::Rect{0, 0, static_cast<float>(frameW), static_cast<float>(frameH)});
+    if (layers_.size() > frame.passes.size()) {
+        for (size_t i = frame.passes.size(); i < layers_.size(); ++i)
+            if (layers_[i].texture) SDL_DestroyTexture(layers_[i].texture);
+        layers_.resize(frame.passes.size());
+    }
+    DrawQuads(frame.overlay, 0, engine::Rect{0, 0, static_cast<float>(frameW), static_cast<float>(frameH)});
 
     masks_.EndFrame();
     DropGoneTextures();
     ++stats_.frames;
 }
 
-void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, const engine::Rect& clip) {
-    for (const engine::DrawQuad& q : quads) {
+size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip,
+                                         int outW, int outH) {
+    SDL_Color bg = ToSdl(pass.backgroundColor);
+    bg.a = 255;  // the screen is opaque
+    auto clear = [&] {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+    };
+    if (!layersSupported_) {
+        clear();
+        return 0;
+    }
+    if (layers_.size() <= index) layers_.resize(index + 1);
+    Layer& layer = layers_[index];
+    const Layer::Box box{clip.x, clip.y, clip.w, clip.h};
+    const uint32_t background = uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b;
+    const bool sameSetup =
+        layer.clip == box && layer.background == background && layer.width == outW && layer.height == outH;
+    // How many quads from the start are as they were in the previous frame.
+    size_t stable = 0;
+    if (sameSetup)
+        while (stable < pass.quads.size() && stable < layer.previous.size() &&
+               pass.quads[stable].maskInteraction == engine::SpriteMaskInteraction::None &&
+               pass.quads[stable] == layer.previous[stable])
+            ++stable;
+    layer.previous = pass.quads;
+
+    bool usable = layer.texture && sameSetup && !layer.baked.empty() && layer.baked.size() <= pass.quads.size() &&
+                  std::equal(layer.baked.begin(), layer.baked.end(), pass.quads.begin());
+    if (stable >= MIN_LAYER_QUADS && (!usable || stable > layer.baked.size())) {
+        if (!layer.texture || layer.width != outW || layer.height != outH) {
+            if (layer.texture) SDL_DestroyTexture(layer.texture);
+            layer.texture =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+            layer.width = outW;
+            layer.height = outH;
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        if (layer.texture && SDL_SetRenderTarget(renderer_, layer.texture) == 0) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clear();
+            DrawQuads(pass.quads, 0, pass.pixelRect, stable);
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            layer.baked.assign(pass.quads.begin(), pass.quads.begin() + static_cast<std::ptrdiff_t>(stable));
+            layer.clip = box;
+            layer.background = background;
+            usable = true;
+            ++stats_.layerBakes;
+        } else {
+            usable = false;
+        }
+    }
+    if (!usable) {
+        layer.clip = box;
+        layer.background = background;
+        layer.width = outW;
+        layer.height = outH;
+        layer.baked.clear();
+        clear();
+        return 0;
+    }
+    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer.texture, &clip, &clip);
+    ++stats_.drawCalls;
+    return layer.baked.size();
+}
+
+void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
+                                  size_t end) {
+    end = std::min(end, quads.size());
+    for (size_t i = first; i < end; ++i) {
+        const engine::DrawQuad& q = quads[i];
         if (q.maskInteraction != engine::SpriteMaskInteraction::None) {
             AddPicture(masks_.Compose(q, clip));
         } else {
@@ -137,6 +235,7 @@ void DrawFrameRenderer::AddQuad(const engine::DrawQuad& quad) {
         opaque = opaque && up->opaque;
     }
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (IsUprightRect(quad.vertices) && CopyRect(quad, texture, blend)) return;
     if (batch_->quads > 0 && (batch_->texture != texture || batch_->blend != blend)) Flush();
     batch_->texture = texture;
     batch_->blend = blend;
@@ -152,6 +251,52 @@ void DrawFrameRenderer::AddQuad(const engine::DrawQuad& quad) {
     }
     for (int i : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(base + i);
     ++batch_->quads;
+}
+
+bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode) {
+    const auto& v = quad.vertices;
+    auto sdlY = [&](float y) { return (frameHeight_ - y) * scaleY_; };
+    float x0 = v[0].position.x * scaleX_, x1 = v[1].position.x * scaleX_;
+    float yBottom = sdlY(v[0].position.y), yTop = sdlY(v[3].position.y);
+    SDL_FRect dst{std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+    if (dst.w <= 0 || dst.h <= 0) return true;  // nothing to see
+    SDL_Color c = ToSdl(quad.color);
+    auto blend = static_cast<SDL_BlendMode>(blendMode);
+    if (!texture) {
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        ++stats_.drawCalls;
+        ++stats_.quads;
+        return true;
+    }
+    const engine::Texture& t = *quad.texture;
+    float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+    int left = static_cast<int>(std::lround(std::min(v[0].uv.x, v[1].uv.x) * tw));
+    int right = static_cast<int>(std::lround(std::max(v[0].uv.x, v[1].uv.x) * tw));
+    int top = static_cast<int>(std::lround(std::min(v[0].uv.y, v[3].uv.y) * th));
+    int bottom = static_cast<int>(std::lround(std::max(v[0].uv.y, v[3].uv.y) * th));
+    if (right <= left || bottom <= top) return false;
+    SDL_Rect src{left, top, right - left, bottom - top};
+    bool flipX = (x1 < x0) != (v[1].uv.x < v[0].uv.x);
+    bool flipY = (yTop > yBottom) != (v[3].uv.y > v[0].uv.y);
+
+    Flush();
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flipX || flipY) {
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++stats_.drawCalls;
+    ++stats_.quads;
+    return true;
 }
 
 void DrawFrameRenderer::AddPicture(const MaskedPicture& picture) {

@@ -5,7 +5,8 @@
 //
 // Every quad is two triangles (SDL_RenderGeometry) whose vertex colour is the quad colour with
 // its alpha, blended over what is there (straight alpha). Consecutive quads of one texture go
-// in one call. Engine positions (origin bottom-left, y up) are flipped to SDL's top-left origin;
+// in one call. Upright quads (unrotated, maybe mirrored) are copied as rectangles instead, the
+// same picture at a fraction of the cost in software. Engine positions (origin bottom-left, y up) are flipped to SDL's top-left origin;
 // when the renderer's output differs in size from the frame, the frame is scaled to fit.
 //
 // Per frame: the whole target is cleared to black; each camera pass clears its pixel rect to its
@@ -15,9 +16,13 @@
 // Uploaded textures are cached by engine::Texture identity; a texture is uploaded again only
 // when its version changed, and its SDL texture is dropped once the engine texture is gone.
 // Fully opaque textures drawn with an opaque colour skip blending (much cheaper in software).
+// Static layers: the quads a pass starts with that stayed the same for two frames (the sky, the
+// hills, whatever does not move) are drawn once into a texture with the pass's clear colour;
+// later frames copy that texture and draw only the rest. The picture is the same either way.
 // Masked quads are flattened on the CPU first (MaskCompositor).
 //
 // The renderer must outlive this object; all calls on the thread that owns the renderer.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -28,6 +33,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace sdl {
 
@@ -38,6 +44,8 @@ struct DrawStats {
     uint64_t drawCalls = 0;
     uint64_t quads = 0;
     uint64_t frames = 0;
+    /// Times a pass's static layer was drawn anew.
+    uint64_t layerBakes = 0;
 };
 
 class DrawFrameRenderer {
@@ -66,17 +74,40 @@ private:
         bool opaque = false;
     };
     struct Batch;
+    /// A pass's background: its clear colour and the quads at the start of the pass that stayed
+    /// the same, drawn once into a texture of the output's size.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        struct Box {
+            int x = 0, y = 0, w = 0, h = 0;
+            bool operator==(const Box&) const = default;
+        } clip;
+        uint32_t background = 0;
+        std::vector<engine::DrawQuad> baked;     // what the texture shows
+        std::vector<engine::DrawQuad> previous;  // the pass's quads in the previous frame
+    };
+    /// A layer pays off from this many quads.
+    static constexpr size_t MIN_LAYER_QUADS = 2;
 
     /// The SDL texture for `texture` at its current version; null when it cannot be made.
     Uploaded* Upload(const engine::TexturePtr& texture);
-    void DrawQuads(const std::vector<engine::DrawQuad>& quads, const engine::Rect& clip);
+    /// Clears the pass and draws its static layer; returns how many of its quads that covered.
+    size_t DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW, int outH);
+    /// Draws quads[first, end).
+    void DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
+                   size_t end = SIZE_MAX);
     void AddQuad(const engine::DrawQuad& quad);
+    /// Draws an upright quad as a rectangle copy (or fill); false when it must go as triangles.
+    bool CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
     void AddPicture(const MaskedPicture& picture);
     void Flush();
     void DropGoneTextures();
 
     SDL_Renderer* renderer_;
     std::unordered_map<const engine::Texture*, Uploaded> textures_;
+    std::vector<Layer> layers_;  // by pass index
+    bool layersSupported_ = false;
     MaskCompositor masks_;
     DrawStats stats_;
 
@@ -84,6 +115,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1, frameHeight_ = 0;
     // The batch being collected.
     std::unique_ptr<Batch> batch_;
+    std::vector<uint8_t> scratch_;  // pixels converted for upload
 };
 
 }  // namespace sdl

@@ -138,6 +138,9 @@ void SdlPlatform::Run(engine::Engine& engine) {
         if (!(window_->vsync() && presentedNow)) std::this_thread::sleep_until(nextFrame);
     }
     engine::Text::SetRenderHook({});
+    if (options_.logFirstFrame)
+        engine::Log::Info("presented " + std::to_string(presented_) + " frames in " +
+                          std::to_string(static_cast<int>(Seconds(Clock::now() - runStart) * 1000)) + " ms");
 }
 
 }  // namespace sdl

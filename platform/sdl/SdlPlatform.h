@@ -34,7 +34,8 @@ struct SdlPlatformOptions {
     int targetFrameRate = 60;
     /// Seconds; the longest frame the engine is told about.
     float maxDeltaSeconds = 0.1f;
-    /// Logs "first frame presented after N ms" (N since `startTime`).
+    /// Logs "first frame presented after N ms" (N since `startTime`), and at the end how many
+    /// frames were presented.
     bool logFirstFrame = false;
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     /// Writes the window's picture to this file once, `captureAfter` seconds into the run.

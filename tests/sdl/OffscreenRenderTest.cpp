@@ -220,6 +220,27 @@ TEST_F(OffscreenRenderTest, TexturesUploadOnceAndAgainOnlyWhenTheirVersionChange
     EXPECT_EQ(stats.uploads, 3u);
 }
 
+TEST_F(OffscreenRenderTest, StaticLayerLeavesThePictureExactlyAsDrawnAfresh) {
+    Sprite(Solid({255, 0, 0, 255}, 200, 50), {0, -2.5f, 0}, 0);  // the bottom half
+    Sprite(Solid({0, 0, 255, 128}, 60, 60), {0, 0, 0}, 1);       // see-through, over it
+    SpriteRenderer* mover = Sprite(Solid({0, 255, 0, 255}), {-8, 0, 0}, 2);
+    SpriteRenderer* fading = Sprite(Solid({255, 255, 0, 255}), {6, 3, 0}, 3);
+    for (int frame = 0; frame < 6; ++frame) {
+        mover->transform()->SetPosition({-8 + 3.0f * static_cast<float>(frame), -1, 0});
+        fading->color.a = 1 - 0.15f * static_cast<float>(frame);
+        DrawFrame f = RenderQueue::Build();
+        target.Render(f);
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(f);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
+        ASSERT_EQ(differences, 0) << "frame " << frame;
+    }
+    // The two still sprites were drawn into the layer once, when they had stayed for two frames.
+    EXPECT_EQ(target.drawer().stats().layerBakes, 1u);
+}
+
 TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
     Sprite(Solid({255, 0, 0, 255}), {0, 0, 0});
     Render();
