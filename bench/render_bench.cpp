@@ -14,6 +14,10 @@
 #include "art/Letters.h"
 #include "art/Scenery.h"
 #include "art/Shapes.h"
+#include "content/DemoScene.h"
+#include "engine/SceneManager.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "engine/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -133,6 +137,33 @@ BENCHMARK(BM_BuildAndDraw200SpritesAnd20Ui)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+/// The demo scene as the window shows it: a frame of engine time, its frame built and drawn (the
+/// bubble and the star move every frame, so something always changed).
+void BM_DemoSceneFrame(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    Engine engine;
+    AudioManager::Install(std::make_unique<headless::HeadlessAudio>(nullptr, nullptr));
+    Screen::SetResolution(W, H);
+    sdl::TextRasterizer text;
+    text.Install();
+    DemoScene::Register();
+    SceneManager::LoadScene(DemoScene::SCENE_NAME);
+    sdl::OffscreenTarget target(W, H);
+    DrawFrame frame;
+    for (int i = 0; i < 3; ++i) {
+        engine.Tick(1.0f / 60);
+        RenderQueue::Build(frame);
+        target.Render(frame);
+    }
+    for (auto _ : state) {
+        engine.Tick(1.0f / 60);
+        RenderQueue::Build(frame);
+        target.Render(frame);
+    }
+    state.counters["layerBakes"] = static_cast<double>(target.drawer().stats().layerBakes);
+}
+BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -12,6 +12,7 @@ set -euo pipefail
 
 BIN=${1:-build/release/zorbly}
 shift || true
+GAME_ARGS=("$@")
 RUNS=${RUNS:-5}
 SETTLE=${SETTLE:-5}
 [[ -x "$BIN" ]] || { echo "startup.sh: no game binary at $BIN (build it: cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
@@ -43,7 +44,7 @@ one_run() {
         inproc=$(sed -n "s/.*first frame presented after \([0-9]*\) ms.*/\1/p" "$log")
         cpu=$(awk -v a=$ticks0 -v b=$ticks1 -v hz=$hz -v ns=$((t1 - t0)) "BEGIN {printf \"%.1f\", 100 * (b - a) / hz / (ns / 1e9)}")
         echo "$(( (shown - start) / 1000000 )) $inproc $rss $cpu"
-    ' _ "$BIN" "$log" "$SETTLE" "$work/data" "$@"
+    ' _ "$BIN" "$log" "$SETTLE" "$work/data" "${GAME_ARGS[@]+"${GAME_ARGS[@]}"}"
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }

@@ -46,8 +46,12 @@ bool IsOpaque(const engine::Texture& t) {
 
 }  // namespace
 
-DrawFrameRenderer::DrawFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(std::make_unique<Batch>()) {
+DrawFrameRenderer::DrawFrameRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
+    : renderer_(renderer), batch_(std::make_unique<Batch>()) {
     layersSupported_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
+    layerFormat_ = targetFormat != 0 && !SDL_ISPIXELFORMAT_INDEXED(targetFormat) && SDL_BYTESPERPIXEL(targetFormat) == 4
+                       ? targetFormat
+                       : SDL_PIXELFORMAT_ARGB8888;
 }
 
 DrawFrameRenderer::~DrawFrameRenderer() { ClearCache(); }
@@ -176,7 +180,7 @@ size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass&
         if (!layer.texture || layer.width != outW || layer.height != outH) {
             if (layer.texture) SDL_DestroyTexture(layer.texture);
             layer.texture =
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+                SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
             layer.width = outW;
             layer.height = outH;
         }

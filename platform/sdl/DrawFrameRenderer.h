@@ -50,7 +50,9 @@ struct DrawStats {
 
 class DrawFrameRenderer {
 public:
-    explicit DrawFrameRenderer(SDL_Renderer* renderer);
+    /// `targetFormat`: the SDL pixel format of what the renderer draws into (the window's or the
+    /// surface's); static layers are kept in it so copying them is a plain copy. 0: unknown.
+    explicit DrawFrameRenderer(SDL_Renderer* renderer, uint32_t targetFormat = 0);
     ~DrawFrameRenderer();
     DrawFrameRenderer(const DrawFrameRenderer&) = delete;
     DrawFrameRenderer& operator=(const DrawFrameRenderer&) = delete;
@@ -108,6 +110,7 @@ private:
     std::unordered_map<const engine::Texture*, Uploaded> textures_;
     std::vector<Layer> layers_;  // by pass index
     bool layersSupported_ = false;
+    uint32_t layerFormat_ = 0;
     MaskCompositor masks_;
     DrawStats stats_;
 

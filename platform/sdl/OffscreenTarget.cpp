@@ -19,7 +19,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
         engine::Log::Error(std::string("[OffscreenTarget] Cannot make a software renderer: ") + SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<DrawFrameRenderer>(renderer_);
+    drawer_ = std::make_unique<DrawFrameRenderer>(renderer_, surface_->format->format);
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -21,6 +21,10 @@ public:
     /// True for a GL_RENDERER string of a software rasteriser (llvmpipe, softpipe, swrast,
     /// Mesa's "Software Rasterizer", SwiftShader, Microsoft's GDI Generic), case-insensitive.
     static bool IsSoftwareRasterizer(std::string_view glRenderer);
+    /// False when this machine certainly has no GPU to draw with: on Linux, no DRM device
+    /// (/dev/dri/card*, renderD*) and no NVIDIA device node, or LIBGL_ALWAYS_SOFTWARE is set.
+    /// "auto" then skips trying the GL renderer, whose software rasteriser would stay loaded.
+    static bool GpuMayBePresent();
     /// What "auto" settles on once the accelerated renderer reported its GL driver (empty when
     /// the driver is not GL, which is then trusted to be hardware).
     static RendererKind ForAuto(std::string_view glRenderer) {

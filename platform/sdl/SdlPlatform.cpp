@@ -51,7 +51,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::Run(engine::Engine& engine) {
     SdlInput input;
-    DrawFrameRenderer drawer(window_->renderer());
+    DrawFrameRenderer drawer(window_->renderer(), SDL_GetWindowPixelFormat(window_->window()));
     TextRasterizer text;
     text.Install();
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/Log.h"
 
@@ -46,7 +47,12 @@ bool SdlWindow::Open(const WindowOptions& options, std::string* error) {
         return false;
     }
     bool made = false;
-    if (options.renderer != RendererChoice::Request::Software) {
+    bool tryAccelerated = options.renderer != RendererChoice::Request::Software;
+    if (options.renderer == RendererChoice::Request::Auto && !RendererChoice::GpuMayBePresent()) {
+        engine::Log::Info("[SdlWindow] No GPU device on this machine; drawing with the software renderer");
+        tryAccelerated = false;
+    }
+    if (tryAccelerated) {
         std::string gl;
         made = MakeRenderer(RendererKind::Accelerated, options.vsync, &gl);
         if (made && options.renderer == RendererChoice::Request::Auto &&
@@ -58,6 +64,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string* error) {
             renderer_ = nullptr;
             SDL_DestroyWindow(window_);
             window_ = nullptr;
+            malloc_trim(0);
             made = false;
             if (!open()) {
                 if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
@@ -87,7 +94,8 @@ bool SdlWindow::MakeRenderer(RendererKind kind, bool vsync, std::string* glRende
     kind_ = kind;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL reports vsync for its software renderer too, but presenting there never waits.
+    vsync_ = kind == RendererKind::Accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     description_ = info.name ? info.name : "unknown";
     if (kind == RendererKind::Accelerated) {
         std::string gl = CurrentGlRenderer();

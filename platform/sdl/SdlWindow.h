@@ -4,8 +4,9 @@
 // The window opens at the requested size (resizable, high-DPI aware: its drawable may have more
 // pixels than its size in screen coordinates) or full screen on the desktop's resolution. The
 // renderer follows RendererChoice: "software" is SDL's software renderer; "accelerated" SDL's
-// GPU renderer with vsync; "auto" tries the accelerated one and falls back to software when its
-// GL driver is a software rasteriser, or when it cannot be made. The window stays hidden until
+// GPU renderer with vsync; "auto" takes software at once on a machine without a GPU device, else
+// tries the accelerated one and falls back to software when its GL driver is a software
+// rasteriser, or when it cannot be made. The window stays hidden until
 // the renderer is settled, so it never flashes twice.
 //
 // Needs SDL's video subsystem initialised; main thread only.
