@@ -51,7 +51,7 @@ DrawFrameRenderer::DrawFrameRenderer(SDL_Renderer* renderer, uint32_t targetForm
     layersSupported_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
     layerFormat_ = targetFormat != 0 && !SDL_ISPIXELFORMAT_INDEXED(targetFormat) && SDL_BYTESPERPIXEL(targetFormat) == 4
                        ? targetFormat
-                       : SDL_PIXELFORMAT_ARGB8888;
+                       : uint32_t{SDL_PIXELFORMAT_ARGB8888};
 }
 
 DrawFrameRenderer::~DrawFrameRenderer() { ClearCache(); }
