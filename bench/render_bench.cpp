@@ -2,6 +2,11 @@
 // (a camera that only clears) against a busy one (sky, hills, 200 sprites and a canvas of 20 UI
 // elements). Each runs 10 repetitions; compare the medians.
 //
+//   Draw*       every quad drawn each time (static layers and partial redraws off): the raw cost
+//   Moving*     everything moves every frame: the frame is built anew and drawn, caches on
+//   OneMoving*  one sprite moves: what the caches save in a mostly still scene
+//   DemoScene   the first-look scene, as the window shows it
+//
 //   ./build/bench/bench_render_bench --benchmark_filter=Draw
 #include <benchmark/benchmark.h>
 
@@ -99,9 +104,14 @@ struct BenchScene {
     }
 };
 
-void DrawFrameBench(benchmark::State& state, bool busy, bool rotated, bool rebuild) {
+enum class Motion { None, One, All };
+
+void DrawFrameBench(benchmark::State& state, bool busy, bool rotated, Motion motion) {
     BenchScene scene(busy, rotated);
     sdl::OffscreenTarget target(W, H);
+    const bool caches = motion != Motion::None;
+    target.drawer().SetPartialRedraw(caches);
+    target.drawer().SetStaticLayers(caches);
     DrawFrame frame;
     RenderQueue::Build(frame);
     target.Render(frame);  // uploads and text happen once, outside the timing
@@ -109,23 +119,28 @@ void DrawFrameBench(benchmark::State& state, bool busy, bool rotated, bool rebui
     for (auto& p : frame.passes) quads += p.quads.size();
     float t = 0;
     for (auto _ : state) {
-        if (rebuild) {
-            // Everything moves a little, as in a lively scene: the frame is built anew each time.
+        if (motion != Motion::None) {
+            // Sprites move a little each frame, and the frame is built anew.
             t += 1.0f / 60;
-            for (size_t i = 0; i < scene.sprites.size(); ++i)
-                scene.sprites[i]->Translate({0.001f * std::sin(t + static_cast<float>(i)), 0, 0});
+            size_t moving = motion == Motion::All ? scene.sprites.size() : 1;
+            for (size_t i = 0; i < moving; ++i) {
+                size_t index = motion == Motion::All ? i : scene.sprites.size() / 2;
+                scene.sprites[index]->Translate({0.02f * std::sin(t + static_cast<float>(i)), 0, 0});
+            }
             RenderQueue::Build(frame);
         }
         target.Render(frame);
     }
     state.counters["quads"] = static_cast<double>(quads);
     state.counters["uploads"] = static_cast<double>(target.drawer().stats().uploads);
+    state.counters["partial"] = static_cast<double>(target.drawer().stats().partialFrames);
 }
 
-void BM_DrawEmptyFrame(benchmark::State& state) { DrawFrameBench(state, false, false, false); }
-void BM_Draw200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, false); }
-void BM_Draw200RotatedSpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, true, false); }
-void BM_BuildAndDraw200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, true); }
+void BM_DrawEmptyFrame(benchmark::State& state) { DrawFrameBench(state, false, false, Motion::None); }
+void BM_Draw200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, Motion::None); }
+void BM_Draw200RotatedSpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, true, Motion::None); }
+void BM_Moving200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, Motion::All); }
+void BM_OneMovingOf200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, Motion::One); }
 
 BENCHMARK(BM_DrawEmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Draw200SpritesAnd20Ui)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -133,7 +148,8 @@ BENCHMARK(BM_Draw200RotatedSpritesAnd20Ui)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BuildAndDraw200SpritesAnd20Ui)
+BENCHMARK(BM_Moving200SpritesAnd20Ui)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneMovingOf200SpritesAnd20Ui)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

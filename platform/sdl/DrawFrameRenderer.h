@@ -5,8 +5,8 @@
 //
 // Every quad is two triangles (SDL_RenderGeometry) whose vertex colour is the quad colour with
 // its alpha, blended over what is there (straight alpha). Consecutive quads of one texture go
-// in one call. Upright quads (unrotated, maybe mirrored) are copied as rectangles instead, the
-// same picture at a fraction of the cost in software. Engine positions (origin bottom-left, y up) are flipped to SDL's top-left origin;
+// in one call. Rectangular quads (upright or turned, maybe mirrored) are copied as rectangles
+// instead: the same picture at a fraction of the cost in software. Engine positions (origin bottom-left, y up) are flipped to SDL's top-left origin;
 // when the renderer's output differs in size from the frame, the frame is scaled to fit.
 //
 // Per frame: the whole target is cleared to black; each camera pass clears its pixel rect to its
@@ -19,12 +19,14 @@
 // Static layers: the quads a pass starts with that stayed the same for two frames (the sky, the
 // hills, whatever does not move) are drawn once into a texture with the pass's clear colour;
 // later frames copy that texture and draw only the rest. The picture is the same either way.
+// On software targets, only the area around what changed since the previous frame is redrawn.
 // Masked quads are flattened on the CPU first (MaskCompositor).
 //
 // The renderer must outlive this object; all calls on the thread that owns the renderer.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +48,14 @@ struct DrawStats {
     uint64_t frames = 0;
     /// Times a pass's static layer was drawn anew.
     uint64_t layerBakes = 0;
+    /// Frames redrawn only in part.
+    uint64_t partialFrames = 0;
+};
+
+/// A rectangle of output pixels, origin top-left, y down (laid out as SDL_Rect).
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelBox&) const = default;
 };
 
 class DrawFrameRenderer {
@@ -66,6 +76,15 @@ public:
     const MaskCompositor& maskCompositor() const { return masks_; }
     /// Drops every uploaded texture (they are uploaded again when next drawn).
     void ClearCache();
+    /// The next Draw redraws everything: the target lost its pixels (a resized window).
+    void Invalidate();
+    /// Partial redraw (on by default for software renderers): Draw redraws only a rectangle
+    /// around the quads that changed since the previous Draw, when that is under 60 % of the
+    /// target, and nothing when no quad changed. Needs a target that keeps its pixels.
+    void SetPartialRedraw(bool on);
+    bool partialRedraw() const { return partialRedraw_; }
+    /// Static layers (on by default where the renderer can draw into textures).
+    void SetStaticLayers(bool on);
 
 private:
     struct Uploaded {
@@ -81,16 +100,16 @@ private:
     struct Layer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        struct Box {
-            int x = 0, y = 0, w = 0, h = 0;
-            bool operator==(const Box&) const = default;
-        } clip;
+        PixelBox clip;
         uint32_t background = 0;
         std::vector<engine::DrawQuad> baked;     // what the texture shows
         std::vector<engine::DrawQuad> previous;  // the pass's quads in the previous frame
+        int growFrames = 0;                      // frames more quads than `baked` kept still
     };
     /// A layer pays off from this many quads.
     static constexpr size_t MIN_LAYER_QUADS = 2;
+    /// Frames more quads must keep still before a fitting layer is drawn again to take them in.
+    static constexpr int GROW_AFTER_FRAMES = 30;
 
     /// The SDL texture for `texture` at its current version; null when it cannot be made.
     Uploaded* Upload(const engine::TexturePtr& texture);
@@ -100,8 +119,17 @@ private:
     void DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
                    size_t end = SIZE_MAX);
     void AddQuad(const engine::DrawQuad& quad);
+    /// The clip for drawing: `rect` (null: everything) within the frame's redraw area.
+    void ApplyClip(const SDL_Rect* rect);
+    /// The output rectangle around what differs between two frames; nullopt when nothing does.
+    std::optional<PixelBox> ChangedArea(const engine::DrawFrame& before, const engine::DrawFrame& now, int outW,
+                                        int outH) const;
+    /// The quad reaches into the frame's redraw area.
+    bool Touches(const engine::DrawQuad& quad) const;
     /// Draws an upright quad as a rectangle copy (or fill); false when it must go as triangles.
     bool CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
+    /// Draws a turned rectangular quad as a turned copy; false when it must go as triangles.
+    bool CopyTurnedRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
     void AddPicture(const MaskedPicture& picture);
     void Flush();
     void DropGoneTextures();
@@ -110,6 +138,7 @@ private:
     std::unordered_map<const engine::Texture*, Uploaded> textures_;
     std::vector<Layer> layers_;  // by pass index
     bool layersSupported_ = false;
+    bool software_ = false;
     uint32_t layerFormat_ = 0;
     MaskCompositor masks_;
     DrawStats stats_;
@@ -119,6 +148,13 @@ private:
     // The batch being collected.
     std::unique_ptr<Batch> batch_;
     std::vector<uint8_t> scratch_;  // pixels converted for upload
+
+    // Partial redraw: the frame the target shows, and the area being redrawn now.
+    bool partialRedraw_ = false;
+    engine::DrawFrame previous_;
+    bool previousValid_ = false;
+    int previousOutW_ = 0, previousOutH_ = 0;
+    PixelBox frameClip_;
 };
 
 }  // namespace sdl

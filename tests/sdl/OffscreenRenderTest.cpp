@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -103,6 +105,50 @@ TEST_F(OffscreenRenderTest, ColourTintsAndAlphaBlendsOverWhatIsBeneath) {
     EXPECT_TRUE(Near(Pixel(50, 50), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(Pixel(150, 50), {153, 51, 76, 255}));
     EXPECT_TRUE(Near(Pixel(100, 50), {25, 51, 204, 255}));
+}
+
+TEST_F(OffscreenRenderTest, TurnedAndMirroredSpritesKeepTheirOrientation) {
+    // 20 × 10 px: the left half red, the right half blue, the top three rows green.
+    auto halves = std::make_shared<Texture>(20, 10);
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) halves->SetPixel32(x, y, y < 3 ? green : x < 10 ? red : blue);
+    struct Case {
+        const char* name;
+        float degrees;  // counter-clockwise, the engine's y-up sense
+        bool flipX, flipY;
+        // Offsets from the centre, screen pixels, y down; a pixel in from the edges, as turned
+        // copies may come out a pixel narrower.
+        Vector2 redAt, blueAt, greenAt;
+    };
+    const Case cases[] = {
+        {"upright", 0, false, false, {-5, 1}, {5, 1}, {0, -4}},
+        {"mirrored", 0, true, false, {5, 1}, {-5, 1}, {0, -4}},
+        {"upside down", 0, false, true, {-5, -1}, {5, -1}, {0, 4}},
+        {"a quarter turn", 90, false, false, {1, 5}, {1, -5}, {-3, 0}},  // the left end turns downwards
+        {"a half turn", 180, false, false, {5, -1}, {-5, -1}, {0, 4}},
+        {"mirrored, a quarter turn", 90, true, false, {1, -5}, {1, 5}, {-3, 0}},
+        {"upside down, a quarter turn", 90, false, true, {-1, 5}, {-1, -5}, {3, 0}},
+        {"an eighth turn", 45, false, false, {-3, 3}, {4, -2}, {-3, -3}},
+    };
+    SpriteRenderer* r = Sprite(halves, {0, 0, 0});
+    for (const Case& c : cases) {
+        r->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+        r->flipX = c.flipX;
+        r->flipY = c.flipY;
+        Render();
+        EXPECT_TRUE(Near(Pixel(100 + int(c.redAt.x), 50 + int(c.redAt.y)), red)) << c.name;
+        EXPECT_TRUE(Near(Pixel(100 + int(c.blueAt.x), 50 + int(c.blueAt.y)), blue)) << c.name;
+        EXPECT_TRUE(Near(Pixel(100 + int(c.greenAt.x), 50 + int(c.greenAt.y)), green)) << c.name;
+    }
+    // A quarter turn stands it up: 10 wide and 20 tall.
+    r->transform()->SetLocalEulerAngles({0, 0, 90});
+    r->flipX = r->flipY = false;
+    Render();
+    EXPECT_TRUE(Near(Pixel(101, 41), blue));
+    EXPECT_TRUE(Near(Pixel(101, 58), red));
+    EXPECT_TRUE(Near(Pixel(100, 37), BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(93, 50), BACKGROUND));
 }
 
 TEST_F(OffscreenRenderTest, HalfTransparentUiImageBlendsOverTheCameras) {
@@ -220,25 +266,47 @@ TEST_F(OffscreenRenderTest, TexturesUploadOnceAndAgainOnlyWhenTheirVersionChange
     EXPECT_EQ(stats.uploads, 3u);
 }
 
-TEST_F(OffscreenRenderTest, StaticLayerLeavesThePictureExactlyAsDrawnAfresh) {
+TEST_F(OffscreenRenderTest, CachedLayersAndPartialRedrawsLeaveThePictureExactlyAsDrawnAfresh) {
     Sprite(Solid({255, 0, 0, 255}, 200, 50), {0, -2.5f, 0}, 0);  // the bottom half
     Sprite(Solid({0, 0, 255, 128}, 60, 60), {0, 0, 0}, 1);       // see-through, over it
     SpriteRenderer* mover = Sprite(Solid({0, 255, 0, 255}), {-8, 0, 0}, 2);
     SpriteRenderer* fading = Sprite(Solid({255, 255, 0, 255}), {6, 3, 0}, 3);
-    for (int frame = 0; frame < 6; ++frame) {
-        mover->transform()->SetPosition({-8 + 3.0f * static_cast<float>(frame), -1, 0});
-        fading->color.a = 1 - 0.15f * static_cast<float>(frame);
-        DrawFrame f = RenderQueue::Build();
-        target.Render(f);
+    SpriteRenderer* leaving = Sprite(Solid({255, 0, 255, 255}), {-6, 3, 0}, 4);
+    auto* canvasObject = GameObject::Create<RectTransform>("canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* imageObject = GameObject::Create<RectTransform>("image", canvasObject->transform());
+    auto* image = imageObject->AddComponent<Image>();
+    image->color = {1, 1, 1, 0.5f};
+    auto* rt = static_cast<RectTransform*>(imageObject->transform());
+    rt->SetSizeDelta({30, 20});
+
+    const std::function<void(int)> changes[] = {
+        [](int) {},
+        [&](int f) { mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0}); },
+        [&](int f) {
+            mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0});
+            fading->color.a = 0.5f;
+        },
+        [&](int) { leaving->gameObject()->SetActive(false); },
+        [&](int) { rt->SetAnchoredPosition({40, -30}); },
+        [](int) {},  // nothing changed
+        [&](int) { fading->color.a = 1; },
+    };
+    for (int f = 0; f < static_cast<int>(std::size(changes)); ++f) {
+        changes[f](f);
+        DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
         sdl::OffscreenTarget fresh(W, H);
-        fresh.Render(f);
+        fresh.Render(frame);
         int differences = 0;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
-        ASSERT_EQ(differences, 0) << "frame " << frame;
+        ASSERT_EQ(differences, 0) << "frame " << f;
     }
-    // The two still sprites were drawn into the layer once, when they had stayed for two frames.
-    EXPECT_EQ(target.drawer().stats().layerBakes, 1u);
+    const sdl::DrawStats& stats = target.drawer().stats();
+    // The two still sprites went into the layer once, when they had stayed for two frames.
+    EXPECT_EQ(stats.layerBakes, 1u);
+    EXPECT_GE(stats.partialFrames, 4u);
 }
 
 TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
