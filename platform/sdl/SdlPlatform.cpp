@@ -84,6 +84,7 @@ void SdlPlatform::Run(engine::Engine& engine) {
                     break;
                 case InputAction::Resized:
                     applySizes();
+                    drawer.Invalidate();
                     redraw = true;
                     break;
                 case InputAction::Redraw:
@@ -91,6 +92,7 @@ void SdlPlatform::Run(engine::Engine& engine) {
                     break;
                 case InputAction::DeviceReset:
                     drawer.ClearCache();
+                    drawer.Invalidate();
                     redraw = true;
                     break;
                 case InputAction::Screenshot:

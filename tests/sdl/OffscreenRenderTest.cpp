@@ -2,6 +2,7 @@
 // are, what is clipped or masked away, and when textures are uploaded.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -149,6 +150,35 @@ TEST_F(OffscreenRenderTest, TurnedAndMirroredSpritesKeepTheirOrientation) {
     EXPECT_TRUE(Near(Pixel(101, 58), red));
     EXPECT_TRUE(Near(Pixel(100, 37), BACKGROUND));
     EXPECT_TRUE(Near(Pixel(93, 50), BACKGROUND));
+}
+
+TEST_F(OffscreenRenderTest, QuadsShowTheirTextureAsTheirCoordinatesSay) {
+    // A frame made by hand: the texture mirrored through its coordinates rather than its corners.
+    auto halves = std::make_shared<Texture>(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) halves->SetPixel32(x, y, x < 10 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    auto frameWith = [&](std::array<Vector2, 4> corners) {
+        DrawFrame f;
+        f.screenWidth = W;
+        f.screenHeight = H;
+        CameraPass pass;
+        pass.pixelRect = {0, 0, W, H};
+        pass.backgroundColor = BACKGROUND.ToColor();
+        DrawQuad q;
+        q.texture = halves;
+        q.textureVersion = halves->version();
+        const Vector2 uv[] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < 4; ++i) q.vertices[i] = {corners[i] + Vector2{100, 50}, uv[i]};
+        pass.quads.push_back(q);
+        f.passes.push_back(pass);
+        return f;
+    };
+    target.Render(frameWith({Vector2{-10, -5}, {10, -5}, {10, 5}, {-10, 5}}));
+    EXPECT_TRUE(Near(Pixel(105, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(95, 50), {0, 0, 255, 255}));
+    target.Render(frameWith({Vector2{5, -10}, {5, 10}, {-5, 10}, {-5, -10}}));  // a quarter turn
+    EXPECT_TRUE(Near(Pixel(100, 44), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(100, 56), {0, 0, 255, 255}));
 }
 
 TEST_F(OffscreenRenderTest, HalfTransparentUiImageBlendsOverTheCameras) {
