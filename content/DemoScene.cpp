@@ -54,7 +54,7 @@ TexturePtr DrawArt(const std::string& path) {
     if (name == "Hills") return art::HillsTexture({.width = 1280, .height = 360});
     if (name == "Cloud") return art::CloudTexture(300);
     if (name == "Bubble") return art::BubbleTexture(150);
-    if (name == "Star") return art::StarTexture(120, {.variant = art::StarVariant::Glow});
+    if (name == "Star") return art::StarTexture(120);
     if (name == "Sparkle") return art::SparkleTexture(48);
     if (name == "Button") return art::ButtonTexture({.icon = art::Icon::Play, .diameter = 96});
     if (name == "Panel") return Panel();
