@@ -110,9 +110,10 @@ void Build() {
     // The sky: a thin gradient stretched across far more than any screen is wide.
     SpriteRenderer* sky = AddSprite("Sky", "Sky", {0, 0, 0}, -100, 512 / 10.0f);
     sky->transform()->SetLocalScale({600, 1, 1});
-    // Hills tile sideways (their edges match); three copies cover wide windows.
+    // Hills tile sideways (their edges match); three copies cover wide windows, overlapping by a
+    // hair so the soft edge columns never show as a seam.
     for (int i = -1; i <= 1; ++i)
-        AddSprite("Hills", "Hills", {16.0f * static_cast<float>(i), -5 + 2.25f, 0}, -90);
+        AddSprite("Hills", "Hills", {15.98f * static_cast<float>(i), -5 + 2.25f, 0}, -90);
     AddSprite("Cloud", "Cloud", {-6.2f, 2.6f, 0}, -95);
     AddSprite("Cloud", "Cloud", {6.0f, 3.3f, 0}, -95)->transform()->SetLocalScale({0.7f, 0.7f, 1});
 

@@ -421,6 +421,14 @@ bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* text
     int bottom = static_cast<int>(std::lround(std::max(v[0].uv.y, v[3].uv.y) * th));
     if (right <= left || bottom <= top) return false;
     SDL_Rect src{left, top, right - left, bottom - top};
+    // Within a pixel of its own size, a picture is placed on whole pixels and not scaled at all:
+    // a rescale by a fraction of a pixel would drop or double a column (text in particular).
+    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 && std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+        dst.x = std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2);
+        dst.y = std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2);
+        dst.w = static_cast<float>(src.w);
+        dst.h = static_cast<float>(src.h);
+    }
     bool flipX = (x1 < x0) != (v[1].uv.x < v[0].uv.x);
     bool flipY = (yTop > yBottom) != (v[3].uv.y > v[0].uv.y);
 
