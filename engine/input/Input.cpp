@@ -13,10 +13,14 @@ const Touch* SimulatedTouch(InputState& s) {
     if (!s.simulateMouseWithTouches || s.touches().empty()) return nullptr;
     return &s.touches().front();
 }
-bool Finished(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+bool Finished(const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+}
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(InputState::Of().touches().size()); }
+int Input::touchCount() {
+    return static_cast<int>(InputState::Of().touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& all = InputState::Of().touches();
@@ -27,7 +31,9 @@ Touch Input::GetTouch(int index) {
     return all[static_cast<size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return InputState::Of().touches(); }
+std::vector<Touch> Input::touches() {
+    return InputState::Of().touches();
+}
 
 bool Input::GetMouseButtonDown(int button) {
     if (button != 0) return false;
@@ -59,14 +65,28 @@ Vector3 Input::mousePosition() {
     return Vector3(s.mouse().position);
 }
 
-bool Input::GetKeyDown(KeyCode key) { return InputState::Of().KeyPressedThisFrame(key); }
-bool Input::GetKey(KeyCode key) { return InputState::Of().KeyHeld(key); }
-bool Input::GetKeyUp(KeyCode key) { return InputState::Of().KeyReleasedThisFrame(key); }
-bool Input::anyKeyDown() { return InputState::Of().AnyKeyPressedThisFrame(); }
+bool Input::GetKeyDown(KeyCode key) {
+    return InputState::Of().KeyPressedThisFrame(key);
+}
+bool Input::GetKey(KeyCode key) {
+    return InputState::Of().KeyHeld(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return InputState::Of().KeyReleasedThisFrame(key);
+}
+bool Input::anyKeyDown() {
+    return InputState::Of().AnyKeyPressedThisFrame();
+}
 
-Vector3 Input::acceleration() { return InputState::Of().acceleration(); }
+Vector3 Input::acceleration() {
+    return InputState::Of().acceleration();
+}
 
-bool Input::simulateMouseWithTouches() { return InputState::Of().simulateMouseWithTouches; }
-void Input::SetSimulateMouseWithTouches(bool value) { InputState::Of().simulateMouseWithTouches = value; }
+bool Input::simulateMouseWithTouches() {
+    return InputState::Of().simulateMouseWithTouches;
+}
+void Input::SetSimulateMouseWithTouches(bool value) {
+    InputState::Of().simulateMouseWithTouches = value;
+}
 
 }  // namespace engine

@@ -9,24 +9,42 @@
 namespace engine {
 
 namespace {
-bool Has(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
+bool Has(const std::vector<KeyCode>& keys, KeyCode k) {
+    return std::find(keys.begin(), keys.end(), k) != keys.end();
+}
 }  // namespace
 
 InputState::InputState(Engine& engine) : engine_(engine), frame_(engine.frameCount()) {}
 
-InputState& InputState::Of() { return Engine::Current().Service<InputState>(); }
+InputState& InputState::Of() {
+    return Engine::Current().Service<InputState>();
+}
 
 void InputState::Queue(Kind kind, int id, Vector2 position, KeyCode key) {
     pending_.push_back({kind, id, position, key, engine_.frameCount() + 1});
 }
 
-void InputState::PointerDown(int id, Vector2 position) { Queue(Kind::Down, id, position, KeyCode::None); }
-void InputState::PointerMove(int id, Vector2 position) { Queue(Kind::Move, id, position, KeyCode::None); }
-void InputState::PointerUp(int id, Vector2 position) { Queue(Kind::Up, id, position, KeyCode::None); }
-void InputState::PointerUp(int id) { Queue(Kind::UpInPlace, id, {}, KeyCode::None); }
-void InputState::PointerCancel(int id) { Queue(Kind::Cancel, id, {}, KeyCode::None); }
-void InputState::KeyDown(KeyCode key) { Queue(Kind::KeyDown, 0, {}, key); }
-void InputState::KeyUp(KeyCode key) { Queue(Kind::KeyUp, 0, {}, key); }
+void InputState::PointerDown(int id, Vector2 position) {
+    Queue(Kind::Down, id, position, KeyCode::None);
+}
+void InputState::PointerMove(int id, Vector2 position) {
+    Queue(Kind::Move, id, position, KeyCode::None);
+}
+void InputState::PointerUp(int id, Vector2 position) {
+    Queue(Kind::Up, id, position, KeyCode::None);
+}
+void InputState::PointerUp(int id) {
+    Queue(Kind::UpInPlace, id, {}, KeyCode::None);
+}
+void InputState::PointerCancel(int id) {
+    Queue(Kind::Cancel, id, {}, KeyCode::None);
+}
+void InputState::KeyDown(KeyCode key) {
+    Queue(Kind::KeyDown, 0, {}, key);
+}
+void InputState::KeyUp(KeyCode key) {
+    Queue(Kind::KeyUp, 0, {}, key);
+}
 
 const std::vector<Touch>& InputState::touches() {
     Sync();
@@ -56,7 +74,8 @@ bool InputState::KeyReleasedThisFrame(KeyCode key) {
 bool InputState::AnyKeyPressedThisFrame() {
     Sync();
     return !keysDown_.empty() || mouse_.pressedThisFrame ||
-           std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+           std::any_of(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
 }
 
 void InputState::Sync() {
@@ -101,8 +120,9 @@ void InputState::Sync() {
 }
 
 void InputState::AdvanceFrame() {
-    std::erase_if(touches_,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -175,7 +195,8 @@ bool InputState::Apply(const Pending& e) {
             if (t) {
                 // The same finger lifted earlier in this frame comes back down in the next one.
                 if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return false;
-                Log::Warning("[InputFeed] Finger " + std::to_string(e.id) + " went down while already down; ignored");
+                Log::Warning("[InputFeed] Finger " + std::to_string(e.id) +
+                             " went down while already down; ignored");
                 return true;
             }
             touches_.push_back({e.id, e.position, {}, TouchPhase::Began, 1});

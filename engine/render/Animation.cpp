@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void Animation::Awake() { AddDefaultClip(); }
+void Animation::Awake() {
+    AddDefaultClip();
+}
 
 void Animation::OnEnable() {
     if (playAutomatically && clip) Play();

@@ -1,5 +1,5 @@
 #pragma once
-// Animation: plays named clips on its object (legacy clip player).
+// Animation: plays named clips on its object, one at a time.
 //
 // Play(name) stops every other clip (rewinding it) and plays that one from its current time —
 // from the start unless it is already playing. Clips advance in Update by the frame's scaled

@@ -42,10 +42,15 @@ Vector3 AnimationCurve::Evaluate(float time) const {
     return keys.back().value;
 }
 
-AnimationClip::AnimationClip(std::string name, float length, std::vector<AnimationCurve> curves, WrapMode wrapMode)
-    : name_(std::move(name)), length_(std::max(0.0f, length)), wrapMode_(wrapMode), curves_(std::move(curves)) {
+AnimationClip::AnimationClip(std::string name, float length, std::vector<AnimationCurve> curves,
+                             WrapMode wrapMode)
+    : name_(std::move(name)),
+      length_(std::max(0.0f, length)),
+      wrapMode_(wrapMode),
+      curves_(std::move(curves)) {
     for (auto& c : curves_)
-        std::stable_sort(c.keys.begin(), c.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+        std::stable_sort(c.keys.begin(), c.keys.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     if (length_ == 0)
         for (auto& c : curves_)
             if (!c.keys.empty()) length_ = std::max(length_, c.keys.back().time);

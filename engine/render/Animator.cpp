@@ -21,7 +21,8 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     for (auto& t : controller_->transitions)
         for (auto& c : t.conditions)
             if (IndexOf(c.parameter, nullptr) < 0)
-                Log::Warning("[Animator] Transition to '" + t.to + "' tests unknown parameter '" + c.parameter + "'");
+                Log::Warning("[Animator] Transition to '" + t.to + "' tests unknown parameter '" +
+                             c.parameter + "'");
 }
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
@@ -33,8 +34,8 @@ int Animator::IndexOf(std::string_view name, const char* action) const {
     for (size_t i = 0; i < params.size(); ++i)
         if (params[i].name == name) return static_cast<int>(i);
     if (!action) return -1;
-    Log::Warning(std::string("[Animator] ") + action + ": parameter '" + std::string(name) + "' does not exist on '" +
-                 gameObject()->name() + "'");
+    Log::Warning(std::string("[Animator] ") + action + ": parameter '" + std::string(name) +
+                 "' does not exist on '" + gameObject()->name() + "'");
     return -1;
 }
 
@@ -92,7 +93,8 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 void Animator::Play(std::string_view stateName) {
     const AnimatorState* s = controller_ ? controller_->FindState(stateName) : nullptr;
     if (!s) {
-        Log::Warning("[Animator] No state '" + std::string(stateName) + "' on '" + gameObject()->name() + "'");
+        Log::Warning("[Animator] No state '" + std::string(stateName) + "' on '" + gameObject()->name() +
+                     "'");
         return;
     }
     Enter(*s);
@@ -103,7 +105,8 @@ void Animator::Enter(const AnimatorState& state) {
     Animation* animation = GetComponent<Animation>();
     if (!animation) {
         if (!warnedNoAnimation_)
-            Log::Warning("[Animator] '" + gameObject()->name() + "' has no Animation to play state '" + state.name + "'");
+            Log::Warning("[Animator] '" + gameObject()->name() + "' has no Animation to play state '" +
+                         state.name + "'");
         warnedNoAnimation_ = true;
         return;
     }
@@ -115,8 +118,9 @@ void Animator::Enter(const AnimatorState& state) {
 void Animator::LateUpdate() {
     if (!controller_ || controller_->states.empty()) return;
     if (current_.empty()) {
-        const AnimatorState* start = controller_->defaultState.empty() ? &controller_->states.front()
-                                                                       : controller_->FindState(controller_->defaultState);
+        const AnimatorState* start = controller_->defaultState.empty()
+                                         ? &controller_->states.front()
+                                         : controller_->FindState(controller_->defaultState);
         if (!start) {
             Log::Warning("[Animator] Default state '" + controller_->defaultState + "' does not exist on '" +
                          gameObject()->name() + "'");
@@ -139,12 +143,14 @@ void Animator::LateUpdate() {
         if (!holds || (t.to == current_ && !hasTrigger)) continue;
         const AnimatorState* target = controller_->FindState(t.to);
         if (!target) {
-            Log::Warning("[Animator] Transition to missing state '" + t.to + "' on '" + gameObject()->name() + "'");
+            Log::Warning("[Animator] Transition to missing state '" + t.to + "' on '" + gameObject()->name() +
+                         "'");
             continue;
         }
         for (const auto& c : t.conditions) {
             int i = IndexOf(c.parameter, nullptr);
-            if (i >= 0 && parameters()[static_cast<size_t>(i)].type == Type::Trigger) values_[static_cast<size_t>(i)].b = false;
+            if (i >= 0 && parameters()[static_cast<size_t>(i)].type == Type::Trigger)
+                values_[static_cast<size_t>(i)].b = false;
         }
         Enter(*target);
         return;

@@ -50,8 +50,10 @@ float BoxCollider2D::IntersectRay(const Ray& ray) const {
 std::array<Vector3, 4> BoxCollider2D::WorldCorners() const {
     const Transform* t = transform();
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    return {t->TransformPoint({offset.x - hx, offset.y - hy, 0}), t->TransformPoint({offset.x + hx, offset.y - hy, 0}),
-            t->TransformPoint({offset.x + hx, offset.y + hy, 0}), t->TransformPoint({offset.x - hx, offset.y + hy, 0})};
+    return {t->TransformPoint({offset.x - hx, offset.y - hy, 0}),
+            t->TransformPoint({offset.x + hx, offset.y - hy, 0}),
+            t->TransformPoint({offset.x + hx, offset.y + hy, 0}),
+            t->TransformPoint({offset.x - hx, offset.y + hy, 0})};
 }
 
 Rect BoxCollider2D::bounds() const {

@@ -11,8 +11,12 @@
 
 namespace engine {
 
-void Camera::OnEnable() { ComponentRegistry<Camera>::Of().Add(this); }
-void Camera::OnDisable() { ComponentRegistry<Camera>::Of().Remove(this); }
+void Camera::OnEnable() {
+    ComponentRegistry<Camera>::Of().Add(this);
+}
+void Camera::OnDisable() {
+    ComponentRegistry<Camera>::Of().Remove(this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : ComponentRegistry<Camera>::Of().items())
@@ -20,7 +24,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return ComponentRegistry<Camera>::Of().items(); }
+std::vector<Camera*> Camera::allCameras() {
+    return ComponentRegistry<Camera>::Of().items();
+}
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -29,8 +35,12 @@ Rect Camera::pixelRect() const {
     return {x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     Rect r = pixelRect();
@@ -74,9 +84,13 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
     Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});

@@ -29,7 +29,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Color backgroundColor = Color::Hex(0x314D79, 0);
+    Color backgroundColor = Color::Hex(0x314D79);
     /// Cameras draw in increasing depth; the higher one is on top.
     float depth = 0;
     /// Layers this camera draws (and its PhysicsRaycaster can hit).

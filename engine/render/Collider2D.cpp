@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Collider2D::OnEnable() { ComponentRegistry<Collider2D>::Of().Add(this); }
-void Collider2D::OnDisable() { ComponentRegistry<Collider2D>::Of().Remove(this); }
+void Collider2D::OnEnable() {
+    ComponentRegistry<Collider2D>::Of().Add(this);
+}
+void Collider2D::OnDisable() {
+    ComponentRegistry<Collider2D>::Of().Remove(this);
+}
 
 }  // namespace engine

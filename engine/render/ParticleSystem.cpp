@@ -14,7 +14,9 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Engine::Current().deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Engine::Current().deltaTime());
+}
 
 void ParticleSystem::Play() {
     if (emitting_) return;

@@ -11,8 +11,12 @@
 
 namespace engine {
 
-GameObject* RaycastHit::gameObject() const { return collider && collider->IsAlive() ? collider->gameObject() : nullptr; }
-Transform* RaycastHit::transform() const { return collider && collider->IsAlive() ? collider->transform() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider && collider->IsAlive() ? collider->gameObject() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider && collider->IsAlive() ? collider->transform() : nullptr;
+}
 
 namespace {
 // Sorting of the sprite drawn for the collider's object, to break ties towards what is on top.

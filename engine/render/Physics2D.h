@@ -17,7 +17,8 @@ class Physics2D {
 public:
     /// The top collider covering the point, or null.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = LayerMask::DEFAULT_RAYCAST_LAYERS);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = LayerMask::DEFAULT_RAYCAST_LAYERS);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point,
+                                                    int layerMask = LayerMask::DEFAULT_RAYCAST_LAYERS);
     /// The nearest collider a 3D ray crosses (hit.collider is null when none).
     static RaycastHit GetRayIntersection(const Ray& ray, float maxDistance = 1e30f,
                                          int layerMask = LayerMask::DEFAULT_RAYCAST_LAYERS);

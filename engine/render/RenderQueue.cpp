@@ -40,10 +40,12 @@ SceneContents Collect() {
                 if (!c->IsAlive() || !c->enabled()) continue;
                 if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
                     if (!r->sprite.valid()) continue;
-                    out.items.push_back({r, nullptr, go->layer(), r->sortingLayerValue(), r->sortingOrder, index++});
+                    out.items.push_back(
+                        {r, nullptr, go->layer(), r->sortingLayerValue(), r->sortingOrder, index++});
                 } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
                     if (p->particleCount() == 0) continue;
-                    out.items.push_back({nullptr, p, go->layer(), SortingLayer::GetLayerValueFromID(p->sortingLayerID),
+                    out.items.push_back({nullptr, p, go->layer(),
+                                         SortingLayer::GetLayerValueFromID(p->sortingLayerID),
                                          p->sortingOrder, index++});
                 } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get())) {
                     if (m->sprite.valid()) out.masks.push_back(m);
@@ -56,7 +58,9 @@ SceneContents Collect() {
 }
 
 bool Outside(const std::array<DrawVertex, 4>& v, const Rect& r) {
-    auto all = [&](auto pred) { return std::all_of(v.begin(), v.end(), [&](const DrawVertex& x) { return pred(x.position); }); };
+    auto all = [&](auto pred) {
+        return std::all_of(v.begin(), v.end(), [&](const DrawVertex& x) { return pred(x.position); });
+    };
     return all([&](Vector2 p) { return p.x < r.x; }) || all([&](Vector2 p) { return p.x > r.x + r.width; }) ||
            all([&](Vector2 p) { return p.y < r.y; }) || all([&](Vector2 p) { return p.y > r.y + r.height; });
 }
@@ -93,7 +97,8 @@ void AddSprite(const Camera& cam, const WorldItem& item, const std::vector<const
     out.push_back(std::move(q));
 }
 
-void AddParticles(const Camera& cam, const ParticleSystem& ps, const Rect& pixelRect, std::vector<DrawQuad>& out) {
+void AddParticles(const Camera& cam, const ParticleSystem& ps, const Rect& pixelRect,
+                  std::vector<DrawQuad>& out) {
     const Transform* ct = cam.transform();
     Vector3 right = ct->right(), up = ct->up();
     auto uv = ps.sprite.uvCorners();
@@ -108,7 +113,9 @@ void AddParticles(const Camera& cam, const ParticleSystem& ps, const Rect& pixel
         DrawQuad q;
         q.texture = ps.sprite.texture;
         q.textureVersion = ps.sprite.texture ? ps.sprite.texture->version() : 0;
-        q.vertices = Project(cam, {p.position - hx - hy, p.position + hx - hy, p.position + hx + hy, p.position - hx + hy}, uv);
+        q.vertices = Project(
+            cam, {p.position - hx - hy, p.position + hx - hy, p.position + hx + hy, p.position - hx + hy},
+            uv);
         q.color = p.color;
         q.source = &ps;
         if (!Outside(q.vertices, pixelRect)) out.push_back(std::move(q));
@@ -125,7 +132,8 @@ void RenderQueue::Build(DrawFrame& frame) {
 
     std::vector<Camera*> cameras = Camera::allCameras();
     std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     SceneContents scene = cameras.empty() ? SceneContents{} : Collect();
     for (Camera* cam : cameras) {
@@ -153,7 +161,8 @@ void RenderQueue::Build(DrawFrame& frame) {
         std::sort(visible.begin(), visible.end(), [](const Sorted& a, const Sorted& b) {
             if (a.item->sortingLayerValue != b.item->sortingLayerValue)
                 return a.item->sortingLayerValue < b.item->sortingLayerValue;
-            if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
+            if (a.item->sortingOrder != b.item->sortingOrder)
+                return a.item->sortingOrder < b.item->sortingOrder;
             if (a.distance != b.distance) return a.distance > b.distance;
             return a.item->hierarchyIndex < b.item->hierarchyIndex;
         });

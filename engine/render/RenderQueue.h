@@ -14,7 +14,7 @@ namespace engine {
 
 class RenderQueue {
 public:
-    /// Rebuilds `frame` (its vectors are reused, so a backend can keep one frame alive).
+    /// Rebuilds `frame` from scratch (a backend may keep the previous one to compare).
     static void Build(DrawFrame& frame);
     static DrawFrame Build() {
         DrawFrame f;

@@ -14,12 +14,20 @@ struct ScreenState {
     int height = Screen::DEFAULT_HEIGHT;
     float dpi = Screen::DEFAULT_DPI;
 };
-ScreenState* State() { return Engine::HasCurrent() ? &Engine::Current().Service<ScreenState>() : nullptr; }
+ScreenState* State() {
+    return Engine::HasCurrent() ? &Engine::Current().Service<ScreenState>() : nullptr;
+}
 }  // namespace
 
-int Screen::width() { return State() ? State()->width : DEFAULT_WIDTH; }
-int Screen::height() { return State() ? State()->height : DEFAULT_HEIGHT; }
-float Screen::dpi() { return State() ? State()->dpi : DEFAULT_DPI; }
+int Screen::width() {
+    return State() ? State()->width : DEFAULT_WIDTH;
+}
+int Screen::height() {
+    return State() ? State()->height : DEFAULT_HEIGHT;
+}
+float Screen::dpi() {
+    return State() ? State()->dpi : DEFAULT_DPI;
+}
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-std::string SpriteRenderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+std::string SpriteRenderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
 
-void SpriteRenderer::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+void SpriteRenderer::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
-int SpriteRenderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromID(sortingLayerID); }
+int SpriteRenderer::sortingLayerValue() const {
+    return SortingLayer::GetLayerValueFromID(sortingLayerID);
+}
 
 std::array<Vector3, 4> SpriteRenderer::WorldCorners() const {
     Vector2 size = sprite.size();

@@ -14,8 +14,9 @@ namespace engine {
 RectTransform* Canvas::rectTransform() const {
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (!rt && !warnedTransform_) {
-        Log::Warning("[Canvas] '" + gameObject()->name() +
-                     "' has no RectTransform; create it with GameObject::Create<RectTransform>. It is not drawn.");
+        Log::Warning(
+            "[Canvas] '" + gameObject()->name() +
+            "' has no RectTransform; create it with GameObject::Create<RectTransform>. It is not drawn.");
         warnedTransform_ = true;
     }
     return rt;
@@ -33,8 +34,12 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-void Canvas::OnEnable() { UpdateLayout(); }
-void Canvas::Update() { UpdateLayout(); }
+void Canvas::OnEnable() {
+    UpdateLayout();
+}
+void Canvas::Update() {
+    UpdateLayout();
+}
 
 void Canvas::UpdateLayout() {
     if (!isRootCanvas()) return;
@@ -77,7 +82,8 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> out;
     for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
         if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

@@ -32,7 +32,9 @@ void EventSystem::OnEnable() {
     ComponentRegistry<EventSystem>::Of().Add(this);
 }
 
-void EventSystem::OnDisable() { ComponentRegistry<EventSystem>::Of().Remove(this); }
+void EventSystem::OnDisable() {
+    ComponentRegistry<EventSystem>::Of().Remove(this);
+}
 
 EventSystem* EventSystem::current() {
     for (EventSystem* es : ComponentRegistry<EventSystem>::Of().items())
@@ -47,7 +49,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             if (gr->enabled()) gr->Raycast(screenPoint, results);
 
     auto raycasters = ComponentRegistry<PhysicsRaycaster>::Of().items();
-    std::erase_if(raycasters, [](PhysicsRaycaster* r) { return !r->isActiveAndEnabled() || !r->eventCamera(); });
+    std::erase_if(raycasters,
+                  [](PhysicsRaycaster* r) { return !r->isActiveAndEnabled() || !r->eventCamera(); });
     std::stable_sort(raycasters.begin(), raycasters.end(), [](PhysicsRaycaster* a, PhysicsRaycaster* b) {
         return a->eventCamera()->depth > b->eventCamera()->depth;
     });
@@ -77,7 +80,8 @@ void EventSystem::Process() {
     }
     MouseState mouse = input.mouse();
     if (mouse.pressedThisFrame || mouse.held || mouse.releasedThisFrame)
-        ProcessPointer(InputState::MOUSE_ID, mouse.position, mouse.pressedThisFrame, mouse.releasedThisFrame, false);
+        ProcessPointer(InputState::MOUSE_ID, mouse.position, mouse.pressedThisFrame, mouse.releasedThisFrame,
+                       false);
 }
 
 void EventSystem::ProcessPointer(int id, Vector2 position, bool pressed, bool released, bool canceled) {
@@ -106,7 +110,8 @@ void EventSystem::Press(PointerEventData& d) {
     d.pointerPressRaycast = d.pointerCurrentRaycast;
 
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
     // An object that only handles clicks still takes the press, so it can be clicked.
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 
@@ -121,7 +126,8 @@ void EventSystem::Press(PointerEventData& d) {
     d.rawPointerPress = hit;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     if (GameObject* drag = d.pointerDrag.get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Drag(PointerEventData& d) {
@@ -129,7 +135,8 @@ void EventSystem::Drag(PointerEventData& d) {
     if (!drag) return;
     if (!d.dragging) {
         float threshold = static_cast<float>(dragThreshold);
-        if (d.useDragThreshold && (d.position - d.pressPosition).sqrMagnitude() < threshold * threshold) return;
+        if (d.useDragThreshold && (d.position - d.pressPosition).sqrMagnitude() < threshold * threshold)
+            return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, d, &IBeginDragHandler::OnBeginDrag);
         d.dragging = true;
         d.eligibleForClick = false;
@@ -141,7 +148,8 @@ void EventSystem::Drag(PointerEventData& d) {
         d.rawPointerPress = nullptr;
     }
     if (d.IsPointerMoving())
-        if (GameObject* target = d.pointerDrag.get()) ExecuteEvents::Execute<IDragHandler>(target, d, &IDragHandler::OnDrag);
+        if (GameObject* target = d.pointerDrag.get())
+            ExecuteEvents::Execute<IDragHandler>(target, d, &IDragHandler::OnDrag);
 }
 
 void EventSystem::Release(PointerEventData& d, bool canceled) {

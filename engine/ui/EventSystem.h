@@ -9,7 +9,7 @@
 // first). Delivery follows EventInterfaces.h. A drag begins once the pointer is dragThreshold
 // pixels or more from where it went down, and only when something handles drags; a click needs
 // the release over the object that took the press and no drag. A cancelled pointer is released
-// without click or drop.
+// without click or drop. The mouse is tracked while its button is down (no hover).
 #include <map>
 #include <vector>
 

@@ -35,7 +35,8 @@ public:
         if (!CanHandle<H>(target)) return false;
         std::vector<std::pair<Ref<Component>, H*>> handlers;
         for (auto& c : target->components())
-            if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsAlive() && c->enabled()) handlers.emplace_back(c.get(), h);
+            if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsAlive() && c->enabled())
+                handlers.emplace_back(c.get(), h);
         for (auto& [component, handler] : handlers) {
             Component* live = component.get();
             if (!live || !live->isActiveAndEnabled()) continue;
@@ -46,7 +47,8 @@ public:
 
     /// Executes on the first handler from `root` upwards; returns that object, or null.
     template <class H>
-    static GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& data, void (H::*method)(PointerEventData&)) {
+    static GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& data,
+                                        void (H::*method)(PointerEventData&)) {
         GameObject* target = GetEventHandler<H>(root);
         if (target) Execute<H>(target, data, method);
         return target;

@@ -1,8 +1,8 @@
 #pragma once
-// GraphicRaycaster: lets the event system find the UI graphics of the Canvas on the same object.
-// A canvas without one is seen but never touched (decoration). A graphic is found when it is
-// enabled, has raycastTarget, lies under the point, and no CanvasGroup above it turns
-// blocksRaycasts off.
+// GraphicRaycaster: lets the event system find the UI graphics of the root Canvas on the same
+// object, nested canvases included. A canvas without one is seen but never touched (decoration).
+// A graphic is found when it is enabled, has raycastTarget, lies under the point, and no
+// CanvasGroup above it turns blocksRaycasts off.
 #include <vector>
 
 #include "engine/Component.h"

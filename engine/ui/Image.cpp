@@ -52,12 +52,15 @@ bool Image::Raycast(Vector2 screenPoint) const {
     if (!Graphic::Raycast(screenPoint)) return false;
     if (alphaHitTestMinimumThreshold <= 0 || !sprite.valid()) return true;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, local)) return false;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, local))
+        return false;
     Rect r = DrawnRect();
     if (local.x < r.x || local.y < r.y || local.x > r.x + r.width || local.y > r.y + r.height) return false;
     Vector2 uv = UvAt(sprite.uvCorners(), r, local);
-    int x = std::clamp(static_cast<int>(std::floor(uv.x * sprite.texture->width())), 0, sprite.texture->width() - 1);
-    int y = std::clamp(static_cast<int>(std::floor(uv.y * sprite.texture->height())), 0, sprite.texture->height() - 1);
+    int x = std::clamp(static_cast<int>(std::floor(uv.x * sprite.texture->width())), 0,
+                       sprite.texture->width() - 1);
+    int y = std::clamp(static_cast<int>(std::floor(uv.y * sprite.texture->height())), 0,
+                       sprite.texture->height() - 1);
     return sprite.texture->GetPixel32(x, y).a / 255.0f >= alphaHitTestMinimumThreshold;
 }
 
@@ -72,8 +75,8 @@ void Image::BuildQuads(std::vector<DrawQuad>& out, float groupAlpha) const {
     q.source = this;
     auto vertex = [&](Vector2 p) { return Vertex(p, UvAt(uv, r, p)); };
     auto emitRect = [&](Rect a) {
-        q.vertices = {vertex({a.x, a.y}), vertex({a.x + a.width, a.y}), vertex({a.x + a.width, a.y + a.height}),
-                      vertex({a.x, a.y + a.height})};
+        q.vertices = {vertex({a.x, a.y}), vertex({a.x + a.width, a.y}),
+                      vertex({a.x + a.width, a.y + a.height}), vertex({a.x, a.y + a.height})};
         out.push_back(q);
     };
 

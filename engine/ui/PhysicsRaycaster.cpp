@@ -6,10 +6,16 @@
 
 namespace engine {
 
-void PhysicsRaycaster::OnEnable() { ComponentRegistry<PhysicsRaycaster>::Of().Add(this); }
-void PhysicsRaycaster::OnDisable() { ComponentRegistry<PhysicsRaycaster>::Of().Remove(this); }
+void PhysicsRaycaster::OnEnable() {
+    ComponentRegistry<PhysicsRaycaster>::Of().Add(this);
+}
+void PhysicsRaycaster::OnDisable() {
+    ComponentRegistry<PhysicsRaycaster>::Of().Remove(this);
+}
 
-Camera* PhysicsRaycaster::eventCamera() const { return GetComponent<Camera>(); }
+Camera* PhysicsRaycaster::eventCamera() const {
+    return GetComponent<Camera>();
+}
 
 int PhysicsRaycaster::finalEventMask() const {
     const Camera* cam = eventCamera();

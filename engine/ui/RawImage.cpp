@@ -24,7 +24,8 @@ void RawImage::BuildQuads(std::vector<DrawQuad>& out, float groupAlpha) const {
     q.color = DrawColor(groupAlpha);
     q.source = this;
     q.vertices = {Vertex({r.x, r.y}, {u0, vBottom}), Vertex({r.x + r.width, r.y}, {u1, vBottom}),
-                  Vertex({r.x + r.width, r.y + r.height}, {u1, vTop}), Vertex({r.x, r.y + r.height}, {u0, vTop})};
+                  Vertex({r.x + r.width, r.y + r.height}, {u1, vTop}),
+                  Vertex({r.x, r.y + r.height}, {u0, vTop})};
     out.push_back(q);
 }
 

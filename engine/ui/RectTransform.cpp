@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 void CollectAnchored(const Transform* t, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     for (Transform* child : t->children())
@@ -36,7 +38,9 @@ Vector2 RectTransform::AnchorReference() const {
     return {p.x + p.width * a.x, p.y + p.height * a.y};
 }
 
-Vector2 RectTransform::anchoredPosition() const { return localPosition().xy() - AnchorReference(); }
+Vector2 RectTransform::anchoredPosition() const {
+    return localPosition().xy() - AnchorReference();
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     Vector2 ref = AnchorReference();
@@ -66,7 +70,9 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     ChangeLayout([&] { sizeDelta_ = value; });
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 offset = value - offsetMin();
@@ -75,7 +81,9 @@ void RectTransform::SetOffsetMin(Vector2 value) {
     SetAnchoredPosition(pos);
 }
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2{1 - pivot_.x, 1 - pivot_.y}); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Mul(sizeDelta_, Vector2{1 - pivot_.x, 1 - pivot_.y});
+}
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     Vector2 offset = value - offsetMax();

@@ -15,7 +15,8 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform* rt, Vector2 screenPoint);
     /// The screen point in the element's local space (the space of rect()); false when the element
     /// is null or edge-on.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screenPoint, Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screenPoint,
+                                                   Vector2& localPoint);
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::EffectOn(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::EffectOn(gameObject()).interactable;
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();

@@ -33,8 +33,12 @@ void Slider::SetWholeNumbers(bool v) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     v = ClampValue(v);
@@ -49,7 +53,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::LerpUnclamped(minValue_, maxValue_, Mathf::Clamp01(v))); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::LerpUnclamped(minValue_, maxValue_, Mathf::Clamp01(v)));
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -96,7 +102,8 @@ void Slider::UpdateFromPointer(Vector2 screenPoint) {
     Rect r = area->rect();
     bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    float t = vertical ? Mathf::InverseLerp(r.y, r.y + r.height, local.y) : Mathf::InverseLerp(r.x, r.x + r.width, local.x);
+    float t = vertical ? Mathf::InverseLerp(r.y, r.y + r.height, local.y)
+                       : Mathf::InverseLerp(r.x, r.x + r.width, local.x);
     SetNormalizedValue(reversed ? 1 - t : t);
 }
 
@@ -106,7 +113,9 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     UpdateFromPointer(eventData.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& eventData) {
     if (!IsInteractable()) return;

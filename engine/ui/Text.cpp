@@ -12,11 +12,17 @@ struct TextRendererState {
     explicit TextRendererState(Engine&) {}
     TextRenderHook hook;
 };
-TextRendererState& State() { return Engine::Current().Service<TextRendererState>(); }
+TextRendererState& State() {
+    return Engine::Current().Service<TextRendererState>();
+}
 }  // namespace
 
-void Text::SetRenderHook(TextRenderHook hook) { State().hook = std::move(hook); }
-bool Text::HasRenderHook() { return static_cast<bool>(State().hook); }
+void Text::SetRenderHook(TextRenderHook hook) {
+    State().hook = std::move(hook);
+}
+bool Text::HasRenderHook() {
+    return static_cast<bool>(State().hook);
+}
 
 TextRequest Text::MakeRequest() const {
     TextRequest r;

@@ -17,8 +17,12 @@ using namespace engine;
 
 namespace {
 
-AnimationClipPtr HopClip(WrapMode wrap = WrapMode::Default, KeyInterpolation interpolation = KeyInterpolation::Linear) {
-    AnimationCurve rise{"", AnimationProperty::LocalPosition, {{0, {0, 0, 0}}, {0.5f, {0, 2, 0}}, {1, {0, 0, 0}}}, interpolation};
+AnimationClipPtr HopClip(WrapMode wrap = WrapMode::Default,
+                         KeyInterpolation interpolation = KeyInterpolation::Linear) {
+    AnimationCurve rise{"",
+                        AnimationProperty::LocalPosition,
+                        {{0, {0, 0, 0}}, {0.5f, {0, 2, 0}}, {1, {0, 0, 0}}},
+                        interpolation};
     AnimationCurve arm{"Body/Arm", AnimationProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {1, {0, 0, 90}}}};
     return std::make_shared<AnimationClip>("hop", 0, std::vector<AnimationCurve>{rise, arm}, wrap);
 }
@@ -53,13 +57,18 @@ TEST_F(AnimationTest, CurvesSampleAtAndBetweenKeys) {
         float height;
     };
     const Case cases[] = {
-        {KeyInterpolation::Linear, 0, 0},        {KeyInterpolation::Linear, 0.25f, 1},
-        {KeyInterpolation::Linear, 0.5f, 2},     {KeyInterpolation::Linear, 0.75f, 1},
-        {KeyInterpolation::Linear, 1, 0},        {KeyInterpolation::Linear, 3, 0},
-        {KeyInterpolation::Linear, -1, 0},       {KeyInterpolation::EaseInOut, 0.25f, 1},
+        {KeyInterpolation::Linear, 0, 0},
+        {KeyInterpolation::Linear, 0.25f, 1},
+        {KeyInterpolation::Linear, 0.5f, 2},
+        {KeyInterpolation::Linear, 0.75f, 1},
+        {KeyInterpolation::Linear, 1, 0},
+        {KeyInterpolation::Linear, 3, 0},
+        {KeyInterpolation::Linear, -1, 0},
+        {KeyInterpolation::EaseInOut, 0.25f, 1},
         {KeyInterpolation::EaseIn, 0.25f, 2 * (1 - std::cos(Mathf::PI / 4))},
         {KeyInterpolation::EaseOut, 0.25f, 2 * std::sin(Mathf::PI / 4)},
-        {KeyInterpolation::Constant, 0.49f, 0},  {KeyInterpolation::Constant, 0.5f, 2},
+        {KeyInterpolation::Constant, 0.49f, 0},
+        {KeyInterpolation::Constant, 0.5f, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " at " << c.time);
@@ -97,7 +106,8 @@ TEST_F(AnimationTest, LoopAndPingPongWrapTime) {
         float seconds;
         float armZ;
     };
-    const Case cases[] = {{WrapMode::Loop, 1.25f, 22.5f}, {WrapMode::PingPong, 1.25f, 67.5f},
+    const Case cases[] = {{WrapMode::Loop, 1.25f, 22.5f},
+                          {WrapMode::PingPong, 1.25f, 67.5f},
                           {WrapMode::ClampForever, 1.25f, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.wrap));
@@ -143,11 +153,14 @@ protected:
     void SetUp() override {
         AnimationTest::SetUp();
         anim = go->AddComponent<Animation>();
-        anim->AddClip(std::make_shared<AnimationClip>("idle", 1.0f, std::vector<AnimationCurve>{}, WrapMode::Loop));
+        anim->AddClip(
+            std::make_shared<AnimationClip>("idle", 1.0f, std::vector<AnimationCurve>{}, WrapMode::Loop));
         anim->AddClip(std::make_shared<AnimationClip>("jump", 0.5f));
-        anim->AddClip(std::make_shared<AnimationClip>("walk", 1.0f, std::vector<AnimationCurve>{}, WrapMode::Loop));
+        anim->AddClip(
+            std::make_shared<AnimationClip>("walk", 1.0f, std::vector<AnimationCurve>{}, WrapMode::Loop));
         auto ctl = std::make_shared<AnimatorController>();
-        ctl->parameters = {{"Jump", AnimatorControllerParameterType::Trigger}, {"Walking", AnimatorControllerParameterType::Bool}};
+        ctl->parameters = {{"Jump", AnimatorControllerParameterType::Trigger},
+                           {"Walking", AnimatorControllerParameterType::Bool}};
         ctl->states = {{"Idle", "idle", ""}, {"Jump", "jump", "Idle"}, {"Walk", "walk", ""}};
         ctl->transitions = {{"", "Jump", {{AnimatorConditionMode::If, "Jump"}}},
                             {"Idle", "Walk", {{AnimatorConditionMode::If, "Walking"}}},

@@ -66,7 +66,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripForTurnedAndMovedCameras) {
         Camera* cam = MakeCamera(c.ortho, c.position);
         cam->transform()->SetEulerAngles(c.euler);
         for (Vector3 s : screens) {
-            SCOPED_TRACE(testing::Message() << "ortho=" << c.ortho << " euler=" << c.euler << " screen=" << s);
+            SCOPED_TRACE(testing::Message()
+                         << "ortho=" << c.ortho << " euler=" << c.euler << " screen=" << s);
             Vector3 world = cam->ScreenToWorldPoint(s);
             ExpectNear(cam->WorldToScreenPoint(world), s, 2e-2f);
         }

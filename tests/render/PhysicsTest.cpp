@@ -16,7 +16,8 @@ namespace {
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    BoxCollider2D* Box(const char* name, Vector3 position, const char* layer = "Default", Vector2 size = {2, 2}) {
+    BoxCollider2D* Box(const char* name, Vector3 position, const char* layer = "Default",
+                       Vector2 size = {2, 2}) {
         auto* go = GameObject::Create(name);
         go->transform()->SetPosition(position);
         go->SetLayer(LayerMask::NameToLayer(layer));
@@ -34,18 +35,21 @@ TEST_F(PhysicsTest, LayerTableNamesAndMasks) {
     EXPECT_EQ(LayerMask::GetMask("Default", "Characters"), (1 << 0) | (1 << 8));
     EXPECT_EQ(LayerMask::GetMask("Nope"), 0);
     EXPECT_TRUE(LayerMask::Contains(LayerMask::EVERYTHING, 31));
-    EXPECT_FALSE(LayerMask::Contains(LayerMask::DEFAULT_RAYCAST_LAYERS, LayerMask::NameToLayer("Ignore Raycast")));
+    EXPECT_FALSE(
+        LayerMask::Contains(LayerMask::DEFAULT_RAYCAST_LAYERS, LayerMask::NameToLayer("Ignore Raycast")));
 }
 
 TEST_F(PhysicsTest, RayHitsOnlyCollidersOfTheMaskedLayer) {
-    Box("front", {0, 0, 0});                               // Default, nearer
+    Box("front", {0, 0, 0});  // Default, nearer
     BoxCollider2D* character = Box("character", {0, 0, 5}, "Characters");
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(Down({0.5f, 0.5f}), hit, Physics::INFINITE_DISTANCE, LayerMask::GetMask("Characters")));
+    ASSERT_TRUE(Physics::Raycast(Down({0.5f, 0.5f}), hit, Physics::INFINITE_DISTANCE,
+                                 LayerMask::GetMask("Characters")));
     EXPECT_EQ(hit.collider, character);
     EXPECT_NEAR(hit.distance, 105, 1e-3f);
     EXPECT_NEAR(hit.point.z, 5, 1e-4f);
-    EXPECT_FALSE(Physics::Raycast(Down({0.5f, 0.5f}), 100, LayerMask::GetMask("Characters")));  // out of reach
+    EXPECT_FALSE(
+        Physics::Raycast(Down({0.5f, 0.5f}), 100, LayerMask::GetMask("Characters")));  // out of reach
     EXPECT_FALSE(Physics::Raycast(Down({0.5f, 0.5f}), hit, 1000, LayerMask::GetMask("UI")));
 }
 
@@ -73,7 +77,7 @@ TEST_F(PhysicsTest, BoxFollowsOffsetScaleAndRotation) {
         Vector2 point;
         bool inside;
     };
-    const Case cases[] = {{{10, 2}, true}, {{10, 3.9f}, true}, {{10, 0.1f}, true}, {{10.9f, 2}, true},
+    const Case cases[] = {{{10, 2}, true},     {{10, 3.9f}, true},  {{10, 0.1f}, true}, {{10.9f, 2}, true},
                           {{10, 4.2f}, false}, {{11.2f, 2}, false}, {{12, 0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point);

@@ -118,8 +118,8 @@ TEST_F(RenderQueueTest, CamerasDrawByDepthAndOnlyTheirCullingLayers) {
 }
 
 TEST_F(RenderQueueTest, HiddenSpritesAreLeftOut) {
-    Sprite("behind", 0, {0, 0, -20});        // behind the camera
-    Sprite("offscreen", 0, {30, 0, 0});      // beyond the right edge
+    Sprite("behind", 0, {0, 0, -20});    // behind the camera
+    Sprite("offscreen", 0, {30, 0, 0});  // beyond the right edge
     Sprite("transparent")->color.a = 0;
     Sprite("disabled")->SetEnabled(false);
     Sprite("inactive")->gameObject()->SetActive(false);
@@ -203,9 +203,11 @@ TEST_F(OverlayTest, CanvasesBySortOrderAndLaterSiblingsOnTop) {
     MakeImage("sibling", bottom->transform());
     Sprite("world");
     DrawFrame frame = RenderQueue::Build();
-    EXPECT_EQ(Names(frame.overlay), (std::vector<std::string>{"panel", "panel-child", "sibling", "top-image"}));
+    EXPECT_EQ(Names(frame.overlay),
+              (std::vector<std::string>{"panel", "panel-child", "sibling", "top-image"}));
     panel->transform()->SetAsLastSibling();
-    EXPECT_EQ(Names(RenderQueue::Build().overlay), (std::vector<std::string>{"sibling", "panel", "panel-child", "top-image"}));
+    EXPECT_EQ(Names(RenderQueue::Build().overlay),
+              (std::vector<std::string>{"sibling", "panel", "panel-child", "top-image"}));
 }
 
 TEST_F(OverlayTest, ImageCoversItsRectInScreenPixels) {
@@ -261,9 +263,11 @@ TEST_F(OverlayTest, FilledImagesDrawOnlyTheirShare) {
     float area = 0;
     for (auto& q : quads) {
         EXPECT_EQ(q.vertices[2], q.vertices[3]);  // triangles repeat their last vertex
-        Vector2 a = q.vertices[1].position - q.vertices[0].position, b = q.vertices[2].position - q.vertices[0].position;
+        Vector2 a = q.vertices[1].position - q.vertices[0].position,
+                b = q.vertices[2].position - q.vertices[0].position;
         area += std::fabs(a.x * b.y - a.y * b.x) / 2;
-        EXPECT_LE(std::max({q.vertices[0].position.x, q.vertices[1].position.x, q.vertices[2].position.x}), 640 + 1e-3f);
+        EXPECT_LE(std::max({q.vertices[0].position.x, q.vertices[1].position.x, q.vertices[2].position.x}),
+                  640 + 1e-3f);
     }
     EXPECT_NEAR(area, 100 * 100 / 4.0f, 1e-2f);
     image->fillAmount = 0;

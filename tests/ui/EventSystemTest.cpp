@@ -127,7 +127,8 @@ TEST_F(EventSystemTest, UiCoversCollidersAndCollidersTakeTheRest) {
     Thing("other", {3, 0, 0})->AddComponent<Recorder>();
     Tap({640, 400});
     Tap({640 + 240, 400});  // 3 units right
-    EXPECT_EQ(journal, (Log{"button:Down", "button:Up", "button:Click", "other:Down", "other:Up", "other:Click"}));
+    EXPECT_EQ(journal,
+              (Log{"button:Down", "button:Up", "button:Click", "other:Down", "other:Up", "other:Click"}));
 }
 
 TEST_F(EventSystemTest, TopmostReceiverWins) {
@@ -138,12 +139,13 @@ TEST_F(EventSystemTest, TopmostReceiverWins) {
     };
     const Case cases[] = {
         {"later sibling over earlier", [](Canvas*, GameObject*, GameObject*) {}, "second"},
-        {"moved to the back", [](Canvas*, GameObject*, GameObject* s) { s->transform()->SetAsFirstSibling(); },
-         "first"},
+        {"moved to the back",
+         [](Canvas*, GameObject*, GameObject* s) { s->transform()->SetAsFirstSibling(); }, "first"},
         {"group without blocksRaycasts lets it through",
          [](Canvas*, GameObject*, GameObject* s) { s->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
          "first"},
-        {"not a raycast target", [](Canvas*, GameObject*, GameObject* s) { s->GetComponent<Graphic>()->raycastTarget = false; },
+        {"not a raycast target",
+         [](Canvas*, GameObject*, GameObject* s) { s->GetComponent<Graphic>()->raycastTarget = false; },
          "first"},
         {"higher canvas sort order on top",
          [](Canvas* main, GameObject* f, GameObject*) {
@@ -155,7 +157,9 @@ TEST_F(EventSystemTest, TopmostReceiverWins) {
          },
          "first"},
         {"canvas without raycaster is not touched",
-         [](Canvas* main, GameObject*, GameObject*) { main->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+         [](Canvas* main, GameObject*, GameObject*) {
+             main->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+         },
          "letter"},
     };
     for (const Case& c : cases) {
@@ -182,7 +186,8 @@ TEST_F(EventSystemTest, EventsBubbleToTheFirstParentThatHandlesThem) {
     Ui("picture", {640, 400}, 50, card->transform());  // catches the touch, handles nothing
     Tap({640, 400});
     EXPECT_EQ(journal, (Log{"card:Down", "card:Up", "card:Click"}));
-    EXPECT_EQ(EventSystem::current()->GetPointerEventData(0)->pointerPressRaycast.gameObject->name(), "picture");
+    EXPECT_EQ(EventSystem::current()->GetPointerEventData(0)->pointerPressRaycast.gameObject->name(),
+              "picture");
 }
 
 TEST_F(EventSystemTest, DragStartsAtTheThreshold) {

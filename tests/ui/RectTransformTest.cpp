@@ -25,7 +25,8 @@ protected:
     }
     RectTransform* Child(Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
                          Vector2 position) {
-        auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Child", parent)->transform());
+        auto* rt =
+            static_cast<RectTransform*>(GameObject::Create<RectTransform>("Child", parent)->transform());
         rt->SetAnchorMin(anchorMin);
         rt->SetAnchorMax(anchorMax);
         rt->SetPivot(pivot);
@@ -105,7 +106,8 @@ TEST_F(RectTransformTest, OffsetsMoveEdgesIndependently) {
 }
 
 TEST_F(RectTransformTest, ScreenPointTestsFollowRotation) {
-    RectTransform* rt = Child(canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 50}, {0, 0});
+    RectTransform* rt =
+        Child(canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 50}, {0, 0});
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {730, 410}));
     rt->SetLocalEulerAngles({0, 0, 90});  // now 50 wide and 200 tall
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {730, 410}));

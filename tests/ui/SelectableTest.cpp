@@ -131,7 +131,8 @@ TEST_F(SelectableTest, SliderValuesClampAndRoundToWholeNumbers) {
         float set;
         float value;
     };
-    const Case cases[] = {{false, 2.6f, 2.6f}, {true, 2.6f, 3}, {true, 7.4f, 7}, {true, 12, 10}, {true, -3, 0}};
+    const Case cases[] = {
+        {false, 2.6f, 2.6f}, {true, 2.6f, 3}, {true, 7.4f, 7}, {true, 12, 10}, {true, -3, 0}};
     for (const Case& c : cases) {
         slider->SetWholeNumbers(c.whole);
         slider->SetValue(c.set);
@@ -146,7 +147,8 @@ TEST_F(SelectableTest, SliderFollowsTheFingerFromTheFirstMove) {
     auto* slider = Control<Slider>("volume", {640, 400}, {200, 20});  // x from 540 to 740
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
-    auto* fill = static_cast<RectTransform*>(GameObject::Create<RectTransform>("fill", slider->transform())->transform());
+    auto* fill = static_cast<RectTransform*>(
+        GameObject::Create<RectTransform>("fill", slider->transform())->transform());
     slider->fillRect = fill;
     InputFeed::PointerDown(0, {628, 400});  // 44 %
     Frame();
