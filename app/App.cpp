@@ -36,7 +36,9 @@ const auto PROCESS_START = std::chrono::steady_clock::now();
 constexpr const char* NO_DISPLAY =
     "zorbly: no display found. Run it in a desktop session, or under a virtual display: xvfb-run make play";
 
-void Fail(const std::string& message) { std::fprintf(stderr, "zorbly: %s\n", message.c_str()); }
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "zorbly: %s\n", message.c_str());
+}
 
 bool EnvironmentFlag(const char* name) {
     const char* v = std::getenv(name);
@@ -70,7 +72,8 @@ int App::Run() {
         Fail(error);
         return 1;
     }
-    clips_ = std::make_unique<engine::ClipLibrary>(std::move(*table), engine::DataPaths::ResolveCacheDir(std::nullopt));
+    clips_ = std::make_unique<engine::ClipLibrary>(std::move(*table),
+                                                   engine::DataPaths::ResolveCacheDir(std::nullopt));
     if (options_.renderCueName) {
         if (!engine::RenderCueToWav(*clips_, *options_.renderCueName, *options_.renderCueFile, &error)) {
             Fail(error);
@@ -173,7 +176,8 @@ int App::RunWindowed() {
     platformOptions.startTime = PROCESS_START;
     if (const char* capture = std::getenv("ZORBLY_CAPTURE"); capture && *capture) {
         platformOptions.captureFile = capture;
-        if (const char* after = std::getenv("ZORBLY_CAPTURE_AFTER")) platformOptions.captureAfter = std::atof(after);
+        if (const char* after = std::getenv("ZORBLY_CAPTURE_AFTER"))
+            platformOptions.captureAfter = std::atof(after);
     }
     std::string error;
     auto platform = sdl::SdlPlatform::Create(platformOptions, &error);

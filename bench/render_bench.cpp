@@ -20,12 +20,11 @@
 #include "art/Scenery.h"
 #include "art/Shapes.h"
 #include "content/DemoScene.h"
-#include "engine/SceneManager.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "engine/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
@@ -35,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -92,7 +92,8 @@ struct BenchScene {
             rt->SetAnchorMin({0, 0});
             rt->SetAnchorMax({0, 0});
             rt->SetSizeDelta(i % 4 == 3 ? Vector2{240, 60} : Vector2{120, 120});
-            rt->SetAnchoredPosition({80.0f + 120.0f * static_cast<float>(i % 10), 80.0f + 620.0f * static_cast<float>(i / 10)});
+            rt->SetAnchoredPosition(
+                {80.0f + 120.0f * static_cast<float>(i % 10), 80.0f + 620.0f * static_cast<float>(i / 10)});
             if (i % 4 == 3) {
                 auto* t = go->AddComponent<Text>();
                 t->text = "Label " + std::to_string(i);
@@ -136,19 +137,35 @@ void DrawFrameBench(benchmark::State& state, bool busy, bool rotated, Motion mot
     state.counters["partial"] = static_cast<double>(target.drawer().stats().partialFrames);
 }
 
-void BM_DrawEmptyFrame(benchmark::State& state) { DrawFrameBench(state, false, false, Motion::None); }
-void BM_Draw200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, Motion::None); }
-void BM_Draw200RotatedSpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, true, Motion::None); }
-void BM_Moving200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, Motion::All); }
-void BM_OneMovingOf200SpritesAnd20Ui(benchmark::State& state) { DrawFrameBench(state, true, false, Motion::One); }
+void BM_DrawEmptyFrame(benchmark::State& state) {
+    DrawFrameBench(state, false, false, Motion::None);
+}
+void BM_Draw200SpritesAnd20Ui(benchmark::State& state) {
+    DrawFrameBench(state, true, false, Motion::None);
+}
+void BM_Draw200RotatedSpritesAnd20Ui(benchmark::State& state) {
+    DrawFrameBench(state, true, true, Motion::None);
+}
+void BM_Moving200SpritesAnd20Ui(benchmark::State& state) {
+    DrawFrameBench(state, true, false, Motion::All);
+}
+void BM_OneMovingOf200SpritesAnd20Ui(benchmark::State& state) {
+    DrawFrameBench(state, true, false, Motion::One);
+}
 
 BENCHMARK(BM_DrawEmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Draw200SpritesAnd20Ui)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Draw200SpritesAnd20Ui)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Draw200RotatedSpritesAnd20Ui)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Moving200SpritesAnd20Ui)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Moving200SpritesAnd20Ui)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OneMovingOf200SpritesAnd20Ui)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)

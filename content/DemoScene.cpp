@@ -40,10 +40,11 @@ constexpr const char* LETTERS = "abc";
 TexturePtr Panel() {
     const int w = 660, h = 150, margin = 12;
     art::Canvas c(w + 2 * margin, h + 2 * margin);
-    c.DrawWithShadow({.offsetX = 0, .offsetY = 4, .blur = 10, .color = {0, 0, 0, 0.18f}}, [&](art::Canvas& layer) {
-        layer.AppendRoundedRect(margin, margin, w, h, 36);
-        layer.Fill(art::Palette::WithAlpha(art::Palette::CARD, 0.9f));
-    });
+    c.DrawWithShadow({.offsetX = 0, .offsetY = 4, .blur = 10, .color = {0, 0, 0, 0.18f}},
+                     [&](art::Canvas& layer) {
+                         layer.AppendRoundedRect(margin, margin, w, h, 36);
+                         layer.Fill(art::Palette::WithAlpha(art::Palette::CARD, 0.9f));
+                     });
     return c.ToTexture("Art/Demo/Panel");
 }
 
@@ -120,7 +121,8 @@ void Build() {
     // Letters stand on one ground line: their pivot is the bottom of their ink.
     const float letterX[] = {-3.2f, -0.4f, 2.4f};
     for (int i = 0; i < 3; ++i)
-        AddSprite("Letter", std::string("Letter/") + LETTERS[i], {letterX[i], -3.0f, 0}, 10)->sprite.pivot = {0.5f, 0};
+        AddSprite("Letter", std::string("Letter/") + LETTERS[i], {letterX[i], -3.0f, 0}, 10)->sprite.pivot = {
+            0.5f, 0};
     SpriteRenderer* bubble = AddSprite("Bubble", "Bubble", {5.2f, 0.6f, 0}, 20);
     SpriteRenderer* star = AddSprite("Star", "Star", {-6.0f, 0.9f, 0}, 20);
 
@@ -150,7 +152,8 @@ void Build() {
     scaler->matchWidthOrHeight = 0.5f;
     canvasObject->AddComponent<GraphicRaycaster>();
 
-    RectTransform* panel = AddRect("Panel", canvasObject->transform(), {0.5f, 1}, {0.5f, 1}, {684, 174}, {0, -12});
+    RectTransform* panel =
+        AddRect("Panel", canvasObject->transform(), {0.5f, 1}, {0.5f, 1}, {684, 174}, {0, -12});
     auto* panelImage = panel->gameObject()->AddComponent<Image>();
     panelImage->sprite.texture = Resources::LoadTexture(std::string(ART_PREFIX) + "Panel");
 

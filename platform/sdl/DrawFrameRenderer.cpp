@@ -22,14 +22,24 @@ struct DrawFrameRenderer::Batch {
 
 namespace {
 
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(const engine::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const engine::Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-SDL_Rect ToSdl(const PixelBox& b) { return {b.x, b.y, b.w, b.h}; }
-PixelBox ToBox(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const PixelBox& b) {
+    return {b.x, b.y, b.w, b.h};
+}
+PixelBox ToBox(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
-bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+bool Same(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
 
 /// The quad is an upright rectangle (possibly mirrored) showing an upright part of its texture:
 /// it can be copied as a rectangle, which SDL's software renderer does many times faster than
@@ -71,12 +81,15 @@ DrawFrameRenderer::DrawFrameRenderer(SDL_Renderer* renderer, uint32_t targetForm
     // A software renderer's target keeps its pixels between frames; a GPU's back buffer does not.
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     partialRedraw_ = software_;
-    layerFormat_ = targetFormat != 0 && !SDL_ISPIXELFORMAT_INDEXED(targetFormat) && SDL_BYTESPERPIXEL(targetFormat) == 4
-                       ? targetFormat
-                       : uint32_t{SDL_PIXELFORMAT_ARGB8888};
+    layerFormat_ =
+        targetFormat != 0 && !SDL_ISPIXELFORMAT_INDEXED(targetFormat) && SDL_BYTESPERPIXEL(targetFormat) == 4
+            ? targetFormat
+            : uint32_t{SDL_PIXELFORMAT_ARGB8888};
 }
 
-DrawFrameRenderer::~DrawFrameRenderer() { ClearCache(); }
+DrawFrameRenderer::~DrawFrameRenderer() {
+    ClearCache();
+}
 
 void DrawFrameRenderer::ClearCache() {
     for (auto& [key, up] : textures_)
@@ -103,11 +116,11 @@ DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr&
         if (up.sdl) SDL_DestroyTexture(up.sdl);
         // ARGB8888 is every SDL renderer's own format, and the one SDL's software blitters have
         // fast blending paths for: converting once here is far cheaper than at every draw.
-        up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->width(),
-                                   texture->height());
+        up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                   texture->width(), texture->height());
         if (!up.sdl) {
-            engine::Log::Error("[DrawFrameRenderer] Cannot create a " + std::to_string(texture->width()) + "x" +
-                               std::to_string(texture->height()) + " texture for '" + texture->name() +
+            engine::Log::Error("[DrawFrameRenderer] Cannot create a " + std::to_string(texture->width()) +
+                               "x" + std::to_string(texture->height()) + " texture for '" + texture->name() +
                                "': " + SDL_GetError());
             textures_.erase(it);
             return nullptr;
@@ -169,7 +182,8 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         if (clip.w == 0 || clip.h == 0) continue;
         ApplyClip(&clip);
         size_t first = 0;
-        if (pass.clearFlags == engine::CameraClearFlags::SolidColor) first = DrawBackground(i, pass, clip, outW, outH);
+        if (pass.clearFlags == engine::CameraClearFlags::SolidColor)
+            first = DrawBackground(i, pass, clip, outW, outH);
         DrawQuads(pass.quads, first, r);
     }
     ApplyClip(nullptr);
@@ -194,7 +208,9 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
     ++stats_.frames;
 }
 
-void DrawFrameRenderer::Invalidate() { previousValid_ = false; }
+void DrawFrameRenderer::Invalidate() {
+    previousValid_ = false;
+}
 
 void DrawFrameRenderer::SetPartialRedraw(bool on) {
     partialRedraw_ = on;
@@ -217,8 +233,9 @@ void DrawFrameRenderer::ApplyClip(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-std::optional<PixelBox> DrawFrameRenderer::ChangedArea(const engine::DrawFrame& before, const engine::DrawFrame& now,
-                                                        int outW, int outH) const {
+std::optional<PixelBox> DrawFrameRenderer::ChangedArea(const engine::DrawFrame& before,
+                                                       const engine::DrawFrame& now, int outW,
+                                                       int outH) const {
     const PixelBox whole{0, 0, outW, outH};
     if (before.screenWidth != now.screenWidth || before.screenHeight != now.screenHeight ||
         before.passes.size() != now.passes.size())
@@ -244,7 +261,8 @@ std::optional<PixelBox> DrawFrameRenderer::ChangedArea(const engine::DrawFrame& 
     for (size_t i = 0; i < now.passes.size(); ++i) {
         const engine::CameraPass& p = before.passes[i];
         const engine::CameraPass& n = now.passes[i];
-        if (!(p.pixelRect == n.pixelRect) || p.clearFlags != n.clearFlags || !(p.backgroundColor == n.backgroundColor))
+        if (!(p.pixelRect == n.pixelRect) || p.clearFlags != n.clearFlags ||
+            !(p.backgroundColor == n.backgroundColor))
             return whole;
         diff(p.quads, n.quads);
     }
@@ -288,7 +306,8 @@ size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass&
             ++stable;
     layer.previous = pass.quads;
 
-    bool usable = layer.texture && sameSetup && !layer.baked.empty() && layer.baked.size() <= pass.quads.size() &&
+    bool usable = layer.texture && sameSetup && !layer.baked.empty() &&
+                  layer.baked.size() <= pass.quads.size() &&
                   std::equal(layer.baked.begin(), layer.baked.end(), pass.quads.begin());
     // A layer that still fits grows only once more quads have kept still for a while, so
     // something that stops and starts does not make the layer be drawn again and again.
@@ -297,8 +316,7 @@ size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass&
         layer.growFrames = 0;
         if (!layer.texture || layer.width != outW || layer.height != outH) {
             if (layer.texture) SDL_DestroyTexture(layer.texture);
-            layer.texture =
-                SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
+            layer.texture = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
             layer.width = outW;
             layer.height = outH;
         }
@@ -337,8 +355,8 @@ size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass&
     return layer.baked.size();
 }
 
-void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
-                                  size_t end) {
+void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first,
+                                  const engine::Rect& clip, size_t end) {
     end = std::min(end, quads.size());
     for (size_t i = first; i < end; ++i) {
         const engine::DrawQuad& q = quads[i];
@@ -391,8 +409,10 @@ bool DrawFrameRenderer::Touches(const engine::DrawQuad& quad) const {
     }
     float left = minX * scaleX_, right = maxX * scaleX_;
     float top = (frameHeight_ - maxY) * scaleY_, bottom = (frameHeight_ - minY) * scaleY_;
-    return right >= static_cast<float>(frameClip_.x) && left <= static_cast<float>(frameClip_.x + frameClip_.w) &&
-           bottom >= static_cast<float>(frameClip_.y) && top <= static_cast<float>(frameClip_.y + frameClip_.h);
+    return right >= static_cast<float>(frameClip_.x) &&
+           left <= static_cast<float>(frameClip_.x + frameClip_.w) &&
+           bottom >= static_cast<float>(frameClip_.y) &&
+           top <= static_cast<float>(frameClip_.y + frameClip_.h);
 }
 
 bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode) {
@@ -423,7 +443,8 @@ bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* text
     SDL_Rect src{left, top, right - left, bottom - top};
     // Within a pixel of its own size, a picture is placed on whole pixels and not scaled at all:
     // a rescale by a fraction of a pixel would drop or double a column (text in particular).
-    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 && std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+        std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
         dst.x = std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2);
         dst.y = std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2);
         dst.w = static_cast<float>(src.w);
@@ -451,8 +472,11 @@ bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* text
 
 bool DrawFrameRenderer::CopyTurnedRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode) {
     const auto& v = quad.vertices;
-    auto out = [&](engine::Vector2 p) { return engine::Vector2{p.x * scaleX_, (frameHeight_ - p.y) * scaleY_}; };
-    engine::Vector2 p0 = out(v[0].position), p1 = out(v[1].position), p2 = out(v[2].position), p3 = out(v[3].position);
+    auto out = [&](engine::Vector2 p) {
+        return engine::Vector2{p.x * scaleX_, (frameHeight_ - p.y) * scaleY_};
+    };
+    engine::Vector2 p0 = out(v[0].position), p1 = out(v[1].position), p2 = out(v[2].position),
+                    p3 = out(v[3].position);
     // In output pixels (y down): `right` runs along the picture's bottom edge, `down` from its
     // top edge to its bottom edge. Upright and unmirrored, they are (w, 0) and (0, h).
     engine::Vector2 right = p1 - p0, down = p0 - p3;
@@ -510,7 +534,8 @@ void DrawFrameRenderer::Flush() {
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0) {
         static bool warned = false;
-        if (!warned) engine::Log::Warning(std::string("[DrawFrameRenderer] Drawing failed: ") + SDL_GetError());
+        if (!warned)
+            engine::Log::Warning(std::string("[DrawFrameRenderer] Drawing failed: ") + SDL_GetError());
         warned = true;
     }
     ++stats_.drawCalls;

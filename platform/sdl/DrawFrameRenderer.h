@@ -6,8 +6,9 @@
 // Every quad is two triangles (SDL_RenderGeometry) whose vertex colour is the quad colour with
 // its alpha, blended over what is there (straight alpha). Consecutive quads of one texture go
 // in one call. Rectangular quads (upright or turned, maybe mirrored) are copied as rectangles
-// instead: the same picture at a fraction of the cost in software. Engine positions (origin bottom-left, y up) are flipped to SDL's top-left origin;
-// when the renderer's output differs in size from the frame, the frame is scaled to fit.
+// instead: the same picture at a fraction of the cost in software. Engine positions (origin bottom-left, y
+// up) are flipped to SDL's top-left origin; when the renderer's output differs in size from the frame, the
+// frame is scaled to fit.
 //
 // Per frame: the whole target is cleared to black; each camera pass clears its pixel rect to its
 // background colour (SolidColor; always opaque, the screen has no alpha) and draws its quads
@@ -59,7 +60,7 @@ struct PixelBox {
 };
 
 class DrawFrameRenderer {
-public:
+  public:
     /// `targetFormat`: the SDL pixel format of what the renderer draws into (the window's or the
     /// surface's); static layers are kept in it so copying them is a plain copy. 0: unknown.
     explicit DrawFrameRenderer(SDL_Renderer* renderer, uint32_t targetFormat = 0);
@@ -86,7 +87,7 @@ public:
     /// Static layers (on by default where the renderer can draw into textures).
     void SetStaticLayers(bool on);
 
-private:
+  private:
     struct Uploaded {
         std::weak_ptr<engine::Texture> texture;
         SDL_Texture* sdl = nullptr;
@@ -114,7 +115,8 @@ private:
     /// The SDL texture for `texture` at its current version; null when it cannot be made.
     Uploaded* Upload(const engine::TexturePtr& texture);
     /// Clears the pass and draws its static layer; returns how many of its quads that covered.
-    size_t DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW, int outH);
+    size_t DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW,
+                          int outH);
     /// Draws quads[first, end).
     void DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
                    size_t end = SIZE_MAX);
@@ -122,8 +124,8 @@ private:
     /// The clip for drawing: `rect` (null: everything) within the frame's redraw area.
     void ApplyClip(const SDL_Rect* rect);
     /// The output rectangle around what differs between two frames; nullopt when nothing does.
-    std::optional<PixelBox> ChangedArea(const engine::DrawFrame& before, const engine::DrawFrame& now, int outW,
-                                        int outH) const;
+    std::optional<PixelBox> ChangedArea(const engine::DrawFrame& before, const engine::DrawFrame& now,
+                                        int outW, int outH) const;
     /// The quad reaches into the frame's redraw area.
     bool Touches(const engine::DrawQuad& quad) const;
     /// Draws an upright quad as a rectangle copy (or fill); false when it must go as triangles.

@@ -44,14 +44,17 @@ struct Triangle {
 
 struct QuadShape {
     Triangle first, second;
-    explicit QuadShape(const std::array<DrawVertex, 4>& v) : first(v[0], v[1], v[2]), second(v[0], v[2], v[3]) {}
+    explicit QuadShape(const std::array<DrawVertex, 4>& v)
+        : first(v[0], v[1], v[2]), second(v[0], v[2], v[3]) {}
     bool Sample(Vector2 p, Vector2& uv) const { return first.Sample(p, uv) || second.Sample(p, uv); }
 };
 
 engine::Color32 Texel(const engine::Texture& t, Vector2 uv) {
     int x = std::clamp(static_cast<int>(std::floor(uv.x * static_cast<float>(t.width()))), 0, t.width() - 1);
-    int y = std::clamp(static_cast<int>(std::floor(uv.y * static_cast<float>(t.height()))), 0, t.height() - 1);
-    const uint8_t* p = t.data() + (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
+    int y =
+        std::clamp(static_cast<int>(std::floor(uv.y * static_cast<float>(t.height()))), 0, t.height() - 1);
+    const uint8_t* p =
+        t.data() + (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -126,7 +129,8 @@ void MaskCompositor::ComposeInto(Entry& entry) {
     for (int row = 0; row < h; ++row) {
         float py = static_cast<float>(y0 + (h - 1 - row)) + 0.5f;
         for (int col = 0; col < w; ++col) {
-            uint8_t* dst = pixels + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4;
+            uint8_t* dst =
+                pixels + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4;
             dst[0] = dst[1] = dst[2] = dst[3] = 0;
             Vector2 p{static_cast<float>(x0 + col) + 0.5f, py};
             Vector2 uv;

@@ -16,7 +16,8 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        engine::Log::Error(std::string("[OffscreenTarget] Cannot make a software renderer: ") + SDL_GetError());
+        engine::Log::Error(std::string("[OffscreenTarget] Cannot make a software renderer: ") +
+                           SDL_GetError());
         return;
     }
     drawer_ = std::make_unique<DrawFrameRenderer>(renderer_, surface_->format->format);
@@ -37,13 +38,16 @@ void OffscreenTarget::Render(const engine::DrawFrame& frame) {
 
 engine::Color32 OffscreenTarget::GetPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
     uint8_t r = 0, g = 0, b = 0;
     SDL_GetRGB(value, surface_->format, &r, &g, &b);
     return {r, g, b, 255};
 }
 
-bool OffscreenTarget::WritePng(const std::string& path) const { return sdl::WritePng(surface_, path); }
+bool OffscreenTarget::WritePng(const std::string& path) const {
+    return sdl::WritePng(surface_, path);
+}
 
 }  // namespace sdl

@@ -8,7 +8,9 @@
 
 namespace sdl {
 
-const char* ToString(RendererKind kind) { return kind == RendererKind::Software ? "software" : "accelerated"; }
+const char* ToString(RendererKind kind) {
+    return kind == RendererKind::Software ? "software" : "accelerated";
+}
 
 std::optional<RendererChoice::Request> RendererChoice::Parse(std::string_view text) {
     if (text == "auto") return Request::Auto;
@@ -19,14 +21,17 @@ std::optional<RendererChoice::Request> RendererChoice::Parse(std::string_view te
 
 bool RendererChoice::IsSoftwareRasterizer(std::string_view glRenderer) {
     std::string lower(glRenderer);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* marker : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "gdi generic"})
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* marker :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "gdi generic"})
         if (lower.find(marker) != std::string::npos) return true;
     return false;
 }
 
 bool RendererChoice::GpuMayBePresent() {
-    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::string(forced) != "0")
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+        forced && *forced && std::string(forced) != "0")
         return false;
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;

@@ -77,7 +77,8 @@ InputAction SdlInput::HandleEvent(const SDL_Event& e) {
                                static_cast<float>(drawableHeight_) - (static_cast<float>(y) + 0.5f) * sy};
     };
     auto fingerPoint = [&](float x, float y) {
-        return engine::Vector2{x * static_cast<float>(drawableWidth_), (1 - y) * static_cast<float>(drawableHeight_)};
+        return engine::Vector2{x * static_cast<float>(drawableWidth_),
+                               (1 - y) * static_cast<float>(drawableHeight_)};
     };
 
     switch (e.type) {
@@ -86,9 +87,11 @@ InputAction SdlInput::HandleEvent(const SDL_Event& e) {
             return InputAction::Quit;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return InputAction::None;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return InputAction::None;
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                engine::InputFeed::PointerDown(engine::InputFeed::MOUSE_ID, mousePoint(e.button.x, e.button.y));
+                engine::InputFeed::PointerDown(engine::InputFeed::MOUSE_ID,
+                                               mousePoint(e.button.x, e.button.y));
             else
                 engine::InputFeed::PointerUp(engine::InputFeed::MOUSE_ID, mousePoint(e.button.x, e.button.y));
             return InputAction::None;
@@ -97,7 +100,8 @@ InputAction SdlInput::HandleEvent(const SDL_Event& e) {
             engine::InputFeed::PointerMove(engine::InputFeed::MOUSE_ID, mousePoint(e.motion.x, e.motion.y));
             return InputAction::None;
         case SDL_FINGERDOWN:
-            engine::InputFeed::PointerDown(FingerId(e.tfinger.fingerId, true), fingerPoint(e.tfinger.x, e.tfinger.y));
+            engine::InputFeed::PointerDown(FingerId(e.tfinger.fingerId, true),
+                                           fingerPoint(e.tfinger.x, e.tfinger.y));
             return InputAction::None;
         case SDL_FINGERMOTION: {
             int id = FingerId(e.tfinger.fingerId, false);

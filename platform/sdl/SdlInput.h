@@ -22,15 +22,15 @@ namespace sdl {
 /// What an event asks the platform to do besides feeding input.
 enum class InputAction {
     None,
-    Quit,        ///< the window was closed or the app is told to end
-    Resized,     ///< the window or its drawable changed size: read the sizes again
-    Redraw,      ///< the window must be drawn again (it was exposed)
-    Screenshot,  ///< F12: write the window's picture to a file
-    DeviceReset, ///< the renderer lost its textures: upload them again and redraw
+    Quit,         ///< the window was closed or the app is told to end
+    Resized,      ///< the window or its drawable changed size: read the sizes again
+    Redraw,       ///< the window must be drawn again (it was exposed)
+    Screenshot,   ///< F12: write the window's picture to a file
+    DeviceReset,  ///< the renderer lost its textures: upload them again and redraw
 };
 
 class SdlInput {
-public:
+  public:
     /// Window size (screen coordinates) and drawable size (pixels); both default to 1280×800.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
@@ -40,7 +40,7 @@ public:
     /// Fingers currently down.
     size_t fingerCount() const { return fingers_.size(); }
 
-private:
+  private:
     int FingerId(int64_t sdlFinger, bool create);
     void CancelFingers();
 

@@ -21,7 +21,9 @@ namespace sdl {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string* error) {
@@ -104,7 +106,8 @@ void SdlPlatform::Run(engine::Engine& engine) {
         }
 
         auto now = Clock::now();
-        float dt = static_cast<float>(std::min(Seconds(now - previousTick), double(options_.maxDeltaSeconds)));
+        float dt =
+            static_cast<float>(std::min(Seconds(now - previousTick), double(options_.maxDeltaSeconds)));
         previousTick = now;
         engine.Tick(dt);
 
@@ -128,7 +131,8 @@ void SdlPlatform::Run(engine::Engine& engine) {
             redraw = false;
             presentedNow = true;
             if (++presented_ == 1 && options_.logFirstFrame) {
-                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - options_.startTime);
+                auto ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - options_.startTime);
                 engine::Log::Info("first frame presented after " + std::to_string(ms.count()) + " ms");
             }
         }

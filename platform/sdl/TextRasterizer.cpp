@@ -19,8 +19,9 @@ namespace {
 using Key = std::tuple<std::string, std::string, float, int, float, float, float, int, int, int, bool, float>;
 
 Key MakeKey(const engine::TextRequest& r) {
-    return {r.text,  r.fontFamily, r.fontSize, static_cast<int>(r.fontStyle), r.color.r, r.color.g, r.color.b,
-            static_cast<int>(r.alignment), r.width, r.height, r.wrap, r.lineSpacing};
+    return {r.text,    r.fontFamily, r.fontSize, static_cast<int>(r.fontStyle),
+            r.color.r, r.color.g,    r.color.b,  static_cast<int>(r.alignment),
+            r.width,   r.height,     r.wrap,     r.lineSpacing};
 }
 
 std::vector<std::string> SplitParagraphs(const std::string& text) {
@@ -152,14 +153,18 @@ struct TextRasterizer::Impl {
 TextRasterizer::TextRasterizer(size_t capacity) : impl_(std::make_shared<Impl>(capacity)) {}
 TextRasterizer::~TextRasterizer() = default;
 
-engine::TexturePtr TextRasterizer::Render(const engine::TextRequest& request) { return impl_->Render(request); }
+engine::TexturePtr TextRasterizer::Render(const engine::TextRequest& request) {
+    return impl_->Render(request);
+}
 
 engine::TextRenderHook TextRasterizer::Hook() const {
     auto impl = impl_;
     return [impl](const engine::TextRequest& r) { return impl->Render(r); };
 }
 
-void TextRasterizer::Install() const { engine::Text::SetRenderHook(Hook()); }
+void TextRasterizer::Install() const {
+    engine::Text::SetRenderHook(Hook());
+}
 
 uint64_t TextRasterizer::renderCount() const {
     std::lock_guard lock(impl_->mutex);

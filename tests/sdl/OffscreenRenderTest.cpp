@@ -45,7 +45,7 @@ TexturePtr Solid(Color32 c, int w = 10, int h = 10) {
 }
 
 class OffscreenRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetResolution(W, H);
         camera = MakeCamera(0, BACKGROUND);
@@ -156,7 +156,8 @@ TEST_F(OffscreenRenderTest, QuadsShowTheirTextureAsTheirCoordinatesSay) {
     // A frame made by hand: the texture mirrored through its coordinates rather than its corners.
     auto halves = std::make_shared<Texture>(20, 10);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x) halves->SetPixel32(x, y, x < 10 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+        for (int x = 0; x < 20; ++x)
+            halves->SetPixel32(x, y, x < 10 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
     auto frameWith = [&](std::array<Vector2, 4> corners) {
         DrawFrame f;
         f.screenWidth = W;
@@ -312,13 +313,17 @@ TEST_F(OffscreenRenderTest, CachedLayersAndPartialRedrawsLeaveThePictureExactlyA
 
     const std::function<void(int)> changes[] = {
         [](int) {},
-        [&](int f) { mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0}); },
+        [&](int f) {
+            mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0});
+        },
         [&](int f) {
             mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0});
             fading->color.a = 0.5f;
         },
         [&](int) { leaving->gameObject()->SetActive(false); },
-        [&](int) { rt->SetAnchoredPosition({40, -30}); },
+        [&](int) {
+            rt->SetAnchoredPosition({40, -30});
+        },
         [](int) {},  // nothing changed
         [&](int) { fading->color.a = 1; },
     };

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 class SdlInputTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
     static void TearDownTestSuite() { SDL_Quit(); }
     void SetUp() override {
@@ -151,10 +151,10 @@ TEST_F(SdlInputTest, KeysMapToEngineKeyCodes) {
         KeyCode key;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},   {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
-        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},  {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
-        {SDL_SCANCODE_UP, KeyCode::UpArrow},      {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
-        {SDL_SCANCODE_RETURN, KeyCode::Return},   {SDL_SCANCODE_SPACE, KeyCode::Space},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},  {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow}, {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
+        {SDL_SCANCODE_UP, KeyCode::UpArrow},     {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+        {SDL_SCANCODE_RETURN, KeyCode::Return},  {SDL_SCANCODE_SPACE, KeyCode::Space},
     };
     for (const Case& c : cases) {
         PushKey(SDL_KEYDOWN, c.code);
@@ -189,8 +189,9 @@ TEST_F(SdlInputTest, WindowEventsBecomePlatformActions) {
     e.window.event = SDL_WINDOWEVENT_EXPOSED;
     SDL_PushEvent(&e);
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_F12);
-    EXPECT_EQ(Pump(), (std::vector<sdl::InputAction>{sdl::InputAction::Quit, sdl::InputAction::Resized,
-                                                      sdl::InputAction::Redraw, sdl::InputAction::Screenshot}));
+    EXPECT_EQ(Pump(),
+              (std::vector<sdl::InputAction>{sdl::InputAction::Quit, sdl::InputAction::Resized,
+                                             sdl::InputAction::Redraw, sdl::InputAction::Screenshot}));
 }
 
 TEST(RendererChoiceTest, SoftwareRasterisersAreRecognised) {
