@@ -6,22 +6,25 @@
 // Every quad is two triangles (SDL_RenderGeometry) whose vertex colour is the quad colour with
 // its alpha, blended over what is there (straight alpha). Consecutive quads of one texture go
 // in one call. Rectangular quads (upright or turned, maybe mirrored) are copied as rectangles
-// instead: the same picture at a fraction of the cost in software. Engine positions (origin bottom-left, y
-// up) are flipped to SDL's top-left origin; when the renderer's output differs in size from the frame, the
-// frame is scaled to fit.
+// instead: the same picture at a fraction of the cost in software (where pictures are sampled
+// nearest; GPUs sample smoothly). Engine positions (origin bottom-left, y up) are flipped to
+// SDL's top-left origin; when the renderer's output differs in size from the frame, the frame
+// is scaled to fit.
 //
-// Per frame: the whole target is cleared to black; each camera pass clears its pixel rect to its
+// Per frame: the target is cleared to black; each camera pass clears its pixel rect to its
 // background colour (SolidColor; always opaque, the screen has no alpha) and draws its quads
-// clipped to that rect; then the overlay quads, unclipped.
+// clipped to that rect; then the overlay quads, unclipped. Masked quads are flattened on the
+// CPU first (MaskCompositor).
 //
-// Uploaded textures are cached by engine::Texture identity; a texture is uploaded again only
-// when its version changed, and its SDL texture is dropped once the engine texture is gone.
-// Fully opaque textures drawn with an opaque colour skip blending (much cheaper in software).
-// Static layers: the quads a pass starts with that stayed the same for two frames (the sky, the
-// hills, whatever does not move) are drawn once into a texture with the pass's clear colour;
-// later frames copy that texture and draw only the rest. The picture is the same either way.
-// On software targets, only the area around what changed since the previous frame is redrawn.
-// Masked quads are flattened on the CPU first (MaskCompositor).
+// Caches, none of which changes the picture:
+//  - Textures are uploaded once per engine::Texture and again only when its version changed;
+//    an SDL texture is dropped once its engine texture is gone. Fully opaque textures drawn
+//    with an opaque colour skip blending.
+//  - Static layers: the quads a pass starts with that stayed the same for two frames (the sky,
+//    the hills, whatever does not move) are drawn once into a texture with the pass's clear
+//    colour; later frames copy that texture and draw only the rest.
+//  - Partial redraw, on software targets: only a rectangle around what changed since the
+//    previous Draw is drawn again, and nothing when nothing changed.
 //
 // The renderer must outlive this object; all calls on the thread that owns the renderer.
 #include <cstddef>
