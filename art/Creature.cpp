@@ -289,8 +289,8 @@ CreatureTexture DrawFoot(const CreatureStyle& style, const CreatureLayout& L) {
     const Color shoe = Darken(style.color, 0.22f);
     c.Save();
     c.Translate(cx, cy);
-    c.Scale(fw * 0.5f, fh * 0.5f);
-    c.FillCircle(0, 0, 1 + line / (fh * 0.5f), Outline(style.color));
+    c.Scale(fw * 0.5f + line, fh * 0.5f + line);
+    c.FillCircle(0, 0, 1, Outline(style.color));
     c.Restore();
     c.Save();
     c.Translate(cx, cy);
@@ -309,9 +309,9 @@ CreatureTexture DrawFoot(const CreatureStyle& style, const CreatureLayout& L) {
 CreatureTexture DrawShadowPart(const CreatureStyle& style, const CreatureLayout& L) {
     float feet = (L.footRight.x - L.footLeft.x) + L.footWidth;
     float w = std::max(L.inkWidth, feet) * 1.15f * style.em, h = 0.13f * style.em;
-    auto t = BlobShadowTexture(Side(w), Side(h));
-    t->SetName("creature-" + style.letter + "-shadow");
-    return {t, {0.5f, 0.5f}};
+    Canvas c(Side(w + 2 * PAD), Side(h + 2 * PAD));
+    DrawBlobShadow(c, c.width() * 0.5f, c.height() * 0.5f, w * 0.5f, h * 0.5f);
+    return Finish(c, style, CreaturePart::Shadow, {c.width() * 0.5f, c.height() * 0.5f});
 }
 
 // --- Props ---------------------------------------------------------------------------------

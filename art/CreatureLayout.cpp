@@ -207,13 +207,15 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     const float faceX = (bestIndex % w) + 0.5f, faceY = (bestIndex / w) + 0.5f;
     L.face = {toLayoutX(faceX), toLayoutY(faceY)};
     L.faceRoom = std::sqrt(room[static_cast<size_t>(bestIndex)]) / PROBE_EM;
-    L.eyeRadius = std::clamp(L.faceRoom * 0.42f, 0.072f, 0.092f);
+    L.eyeRadius = std::clamp(L.faceRoom * 0.42f, 0.08f, 0.092f);
     // The eyes go up to the top of the shape above the face, peeking over its edge, so they
     // never hide what makes the letter itself (the join of "a", the bar and counter of "e").
     int topRow = bestIndex / w;
     const int faceColumn = bestIndex % w;
     while (topRow > 0 && closed[static_cast<size_t>(topRow - 1) * w + faceColumn]) --topRow;
-    const float shapeTop = toLayoutY(topRow + 0.5f);
+    // Only as far as the face's own room reaches, though: the eyes of "f" stay by its bar rather
+    // than climbing the stem to hide the hook that tells it from "t".
+    const float shapeTop = std::min(toLayoutY(topRow + 0.5f), L.face.y + L.faceRoom * 1.25f + L.eyeRadius * EYE_SINK);
     const float eyeY = std::max(L.face.y + L.eyeRadius * 0.35f, shapeTop - L.eyeRadius * EYE_SINK);
     const float eyeGap = L.eyeRadius * 1.08f;
     L.eyeLeft = {L.face.x - eyeGap, eyeY};

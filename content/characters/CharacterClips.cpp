@@ -228,7 +228,7 @@ void Wave(ClipBuilder& c) {
 }
 
 void LookAtStars(ClipBuilder& c) {
-    const Vector3 up = V(0.01f, 0.14f);
+    const Vector3 up = V(0.01f, 0.12f);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
         c(*pupil, P::LocalPosition).Move(0, 0.25f, up, E::EaseOutBack).Move(1.0f, 1.4f, PUPIL, E::EaseInOutSine);
     c(R::BODY, P::LocalScale).Move(0, 0.3f, S(0.98f, 1.04f), E::EaseOutSine).Move(1.0f, 1.4f, S(1), E::EaseInOutSine);
@@ -263,10 +263,11 @@ void BlowBubbles(ClipBuilder& c) {
 
 void FrameCatch(ClipBuilder& c) {
     auto& frame = c(R::FRAME, P::LocalPosition);
-    frame.Set(0, V(0, 7)).Move(0, 0.45f, V(0, 0), E::EaseInQuad).Move(0.45f, 0.55f, V(0, -0.1f), E::EaseOutQuad)
+    frame.Set(0, V(0, 7)).Move(0.02f, 0.45f, V(0, 0), E::EaseInQuad).Move(0.45f, 0.55f, V(0, -0.1f), E::EaseOutQuad)
         .Move(0.55f, 0.8f, V(0, 0), E::EaseOutBack).Move(1.5f, 1.85f, V(0, 0.35f), E::EaseInBack);
-    c(R::FRAME, P::LocalScale).Set(0, S(1)).Move(1.5f, 1.85f, S(0), E::EaseInBack);
-    c(R::FRAME, P::LocalEulerAngles).Set(0, Z(18)).Move(0, 0.45f, Z(0), E::EaseOutSine)
+    // Shown (out of the picture, high above) just after the start, so the clip starts at rest.
+    c(R::FRAME, P::LocalScale).Set(0.02f, S(1)).Move(1.5f, 1.85f, S(0), E::EaseInBack);
+    c(R::FRAME, P::LocalEulerAngles).Set(0.02f, Z(18)).Move(0.02f, 0.45f, Z(0), E::EaseOutSine)
         .Add([](float t) { return Z(t > 0.8f && t < 1.5f ? 3 * std::sin(2 * PI * (t - 0.8f) / 0.7f) : 0); });
     c(R::BODY, P::LocalScale)
         .Move(0.45f, 0.55f, Squash(0.1f), E::EaseOutQuad)
@@ -275,7 +276,7 @@ void FrameCatch(ClipBuilder& c) {
         return Z(t > 0.8f && t < 1.5f ? -3 * std::sin(2 * PI * (t - 0.8f) / 0.7f) : 0);
     });
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0.1f, 0.4f, V(0, 0.13f), E::EaseOutBack).Move(1.5f, 1.9f, PUPIL, E::EaseInOutSine);
+        c(*pupil, P::LocalPosition).Move(0.1f, 0.4f, V(0, 0.12f), E::EaseOutBack).Move(1.5f, 1.9f, PUPIL, E::EaseInOutSine);
     c(R::ARM_L, P::LocalEulerAngles).Move(0.6f, 0.9f, Z(-140), E::EaseOutBack).Move(1.5f, 1.95f, Z(-ARM), E::EaseOutBack);
     c(R::ARM_R, P::LocalEulerAngles).Move(0.6f, 0.9f, Z(140), E::EaseOutBack).Move(1.5f, 1.95f, Z(ARM), E::EaseOutBack);
     c(R::SMILE, P::LocalScale).Move(0.5f, 0.6f, S(0), E::EaseInQuad).Move(1.55f, 1.8f, S(1), E::EaseOutBack);
@@ -293,7 +294,7 @@ void FrameThrow(ClipBuilder& c) {
     c(R::ARM_L, P::LocalEulerAngles).Move(0.4f, 0.6f, Z(-150), E::EaseOutBack).Move(0.8f, 1.2f, Z(-ARM), E::EaseInOutSine);
     c(R::ARM_R, P::LocalEulerAngles).Move(0.4f, 0.6f, Z(150), E::EaseOutBack).Move(0.8f, 1.2f, Z(ARM), E::EaseInOutSine);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0.45f, 0.7f, V(0.03f, 0.14f), E::EaseOutBack).Move(0.9f, 1.2f, PUPIL, E::EaseInOutSine);
+        c(*pupil, P::LocalPosition).Move(0.45f, 0.7f, V(0.02f, 0.12f), E::EaseOutBack).Move(0.9f, 1.2f, PUPIL, E::EaseInOutSine);
     c(R::SMILE, P::LocalScale).Move(0.4f, 0.5f, S(1.25f), E::EaseOutBack).Move(0.9f, 1.2f, S(1), E::EaseInOutSine);
 }
 
@@ -316,7 +317,7 @@ void HeartRise(ClipBuilder& c) {
     c(R::ARM_L, P::LocalEulerAngles).Move(0.05f, 0.35f, Z(-75), E::EaseOutBack).Move(1.9f, 2.4f, Z(-ARM), E::EaseInOutSine);
     c(R::ARM_R, P::LocalEulerAngles).Move(0.05f, 0.35f, Z(75), E::EaseOutBack).Move(1.9f, 2.4f, Z(ARM), E::EaseInOutSine);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(1.2f, 1.8f, V(0, 0.13f), E::EaseInOutSine).Move(2.05f, 2.4f, PUPIL, E::EaseInOutSine);
+        c(*pupil, P::LocalPosition).Move(1.2f, 1.8f, V(0, 0.12f), E::EaseInOutSine).Move(2.05f, 2.4f, PUPIL, E::EaseInOutSine);
     c(R::SMILE, P::LocalScale).Move(0.1f, 0.4f, S(1.25f), E::EaseOutBack).Move(2.0f, 2.4f, S(1), E::EaseInOutSine);
 }
 
@@ -328,7 +329,7 @@ void JumpOffscreen(ClipBuilder& c) {
     c(R::PIVOT, P::LocalPosition).Move(0.15f, 0.8f, V(0, CharacterClips::JUMP_HEIGHT), E::EaseOutQuad);
     c(R::ARM_L, P::LocalEulerAngles).Move(0.1f, 0.3f, Z(-150), E::EaseOutBack);
     c(R::ARM_R, P::LocalEulerAngles).Move(0.1f, 0.3f, Z(150), E::EaseOutBack);
-    for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R}) c(*pupil, P::LocalPosition).Move(0.1f, 0.3f, V(0, 0.13f), E::EaseOutBack);
+    for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R}) c(*pupil, P::LocalPosition).Move(0.1f, 0.3f, V(0, 0.12f), E::EaseOutBack);
     c(R::SMILE, P::LocalScale).Move(0.1f, 0.18f, S(0), E::EaseInQuad);
     c(R::MOUTH_OPEN, P::LocalScale).Move(0.15f, 0.3f, S(0.85f, 0.85f), E::EaseOutBack);
 }

@@ -50,8 +50,11 @@ engine::Color CharacterPalette::ColorOf(int index) {
     // lightness than the rest; a gentle bump keeps them all equally friendly.
     float toYellow = std::cos((hue - 100) * engine::Mathf::Deg2Rad);
     float toBlue = std::cos((hue - 265) * engine::Mathf::Deg2Rad);
+    // Hues in neighbouring slots (letters seven apart) alternate a little in lightness, so even
+    // those two are told apart at a glance.
+    int slot = ((((index % COUNT) + COUNT) % COUNT) * HUE_STEP) % COUNT;
     float lightness = LIGHTNESS + 0.11f * std::max(0.0f, toYellow) * std::max(0.0f, toYellow) -
-                      0.03f * std::max(0.0f, toBlue);
+                      0.03f * std::max(0.0f, toBlue) + (slot % 2 == 0 ? 0.035f : -0.035f);
     return FromOklch(lightness, CHROMA, hue);
 }
 
@@ -73,6 +76,8 @@ engine::Color CharacterPalette::FromOklch(float lightness, float chroma, float h
             if (InGamut(m)) lo = mid;
             else hi = mid;
         }
+        // A little inside the edge: colours on it have a channel at zero and glow like neon.
+        lo *= 0.9f;
         c = OklabToLinear(lightness, lo * std::cos(h), lo * std::sin(h));
     }
     return {Encode(c.r), Encode(c.g), Encode(c.b), 1};

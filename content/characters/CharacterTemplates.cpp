@@ -63,6 +63,10 @@ class FigureBuilder {
     GameObject* Build(const std::string& rootName, Transform* parent, const CharacterClips::SongTiming& song,
                       const AnimationDurations& durations) {
         GameObject* root = Object(rootName, parent);
+        // The clip player comes first, so it poses the rig before anything that follows the rig
+        // (the shadow) looks at it in the same frame.
+        player = root->AddComponent<engine::Animation>();
+        player->playAutomatically = false;
         GameObject* rig = Object("rig", root->transform());
         rig->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
 
@@ -153,8 +157,6 @@ class FigureBuilder {
         keepUnder->baseSize = CharacterTemplates::SHADOW_BASE_SIZE;
         keepUnder->scaleMultiplier = 1 / CharacterTemplates::SHADOW_BASE_SIZE;
 
-        player = root->AddComponent<engine::Animation>();
-        player->playAutomatically = false;
         CharacterClips::AddBodyClips(*player, rootName, durations, song);
         return root;
     }
@@ -220,10 +222,12 @@ GameObject* CharacterTemplates::Build(const std::string& letter, Transform* pare
     FigureBuilder figure(letter, *layout);
     GameObject* root = figure.Build(letter, parent, song, durations);
 
-    const float headTop = figure.HeadTop() * E;
-    const float feetSpan = (layout->footRight.x - layout->footLeft.x + layout->footWidth) * E;
+    // The collider covers the letter with its outline, the feet and the eyes peeking over the top.
+    const float line = layout->outline * E;
+    const float headTop = figure.HeadTop() * E + line;
+    const float feetSpan = (layout->footRight.x - layout->footLeft.x + layout->footWidth) * E + 2 * line;
     auto* collider = root->AddComponent<engine::BoxCollider2D>();
-    collider->size = {std::max(layout->inkWidth * E, feetSpan), headTop};
+    collider->size = {std::max(layout->inkWidth * E + 2 * line, feetSpan), headTop};
     collider->offset = {0, headTop * 0.5f};
     collider->SetEnabled(false);  // the Body enables it while the character is selected
 

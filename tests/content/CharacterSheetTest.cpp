@@ -157,6 +157,21 @@ TEST_F(CharacterSheet, TheCameraViewTheRowAndEveryClip) {
         EXPECT_TRUE(c.WritePng((dir / "character-row.png").string()));
     }
 
+    // Close-ups of a few letters (ZORBLY_CHARACTER_CLOSEUPS, default "cfkrsxz").
+    {
+        const char* pick = std::getenv("ZORBLY_CHARACTER_CLOSEUPS");
+        std::string letters = pick ? pick : "cfkrsxz";
+        const float ppu = 80, cellW = 5.5f * ppu, cellH = 5.2f * ppu;
+        art::Canvas c(static_cast<int>(cellW * letters.size()), static_cast<int>(cellH));
+        Background(c, cellH - 0.5f * ppu);
+        for (size_t k = 0; k < letters.size(); ++k) {
+            if (letters[k] < 'a' || letters[k] > 'z') continue;
+            const int i = letters[k] - 'a';
+            Paint(c, row[i], {cellW * (k + 0.5f), cellH - 0.5f * ppu, 7.0f * i, ppu});
+        }
+        EXPECT_TRUE(c.WritePng((dir / "character-closeups.png").string()));
+    }
+
     // Every clip of one character, six moments each: one picture per clip.
     {
         const char* pick = std::getenv("ZORBLY_CHARACTER_CLIPS");
