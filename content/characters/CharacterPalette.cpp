@@ -60,7 +60,8 @@ engine::Color CharacterPalette::ColorOf(int index) {
 
 engine::Color CharacterPalette::ColorOf(std::string_view letter) {
     if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z') return ColorOf(letter[0] - 'a');
-    engine::Log::Warning("[CharacterPalette] \"" + std::string(letter) + "\" is not a letter a-z; using grey");
+    engine::Log::Warning("[CharacterPalette] \"" + std::string(letter) +
+                         "\" is not a letter a-z; using grey");
     return FromOklch(LIGHTNESS, 0.01f, 0);
 }
 
@@ -73,8 +74,10 @@ engine::Color CharacterPalette::FromOklch(float lightness, float chroma, float h
         for (int i = 0; i < 24; ++i) {
             float mid = (lo + hi) * 0.5f;
             Rgb m = OklabToLinear(lightness, mid * std::cos(h), mid * std::sin(h));
-            if (InGamut(m)) lo = mid;
-            else hi = mid;
+            if (InGamut(m))
+                lo = mid;
+            else
+                hi = mid;
         }
         // A little inside the edge: colours on it have a channel at zero and glow like neon.
         lo *= 0.9f;

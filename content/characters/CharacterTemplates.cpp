@@ -38,7 +38,9 @@ constexpr float E = CharacterArt::EM_UNITS;
 class FigureBuilder {
   public:
     FigureBuilder(std::string letter, const art::CreatureLayout& layout)
-        : letter_(std::move(letter)), L(layout), layer_(engine::LayerMask::NameToLayer(CharacterTemplates::LAYER)) {
+        : letter_(std::move(letter)),
+          L(layout),
+          layer_(engine::LayerMask::NameToLayer(CharacterTemplates::LAYER)) {
         if (layer_ < 0) layer_ = 0;
     }
 
@@ -55,7 +57,9 @@ class FigureBuilder {
         sr->flipX = flipX;
         return sr;
     }
-    static Vector3 At(Vector2 layoutPoint, float dy = 0) { return {layoutPoint.x * E, (layoutPoint.y + dy) * E, 0}; }
+    static Vector3 At(Vector2 layoutPoint, float dy = 0) {
+        return {layoutPoint.x * E, (layoutPoint.y + dy) * E, 0};
+    }
 
     /// Top of the head (the eyes peek over the letter), em.
     float HeadTop() const { return std::max(L.top(), L.eyeLeft.y + L.eyeRadius); }
@@ -108,7 +112,8 @@ class FigureBuilder {
         }
         const Vector3 mouthAt = At({L.mouth.x - L.face.x, L.mouth.y - L.face.y});
         GameObject* mouth = Object("mouth", face->transform(), mouthAt);
-        Sprite(Object("smile", mouth->transform()), CreaturePart::MouthSmile, CharacterTemplates::ORDER_MOUTH);
+        Sprite(Object("smile", mouth->transform()), CreaturePart::MouthSmile,
+               CharacterTemplates::ORDER_MOUTH);
         GameObject* open = Object("open", mouth->transform());
         open->transform()->SetLocalScale({1, 0, 1});
         Sprite(open, CreaturePart::MouthOpen, CharacterTemplates::ORDER_MOUTH);
@@ -129,8 +134,9 @@ class FigureBuilder {
         bubbleProp = Object(R::BubblePropName(letter_), face->transform(), mouthAt + Vector3{0, -0.05f, 0});
         bubblePlayer = bubbleProp->AddComponent<engine::Animation>();
         bubblePlayer->playAutomatically = false;
-        bubblePlayer->AddClip(CharacterClips::BubblePropClip(durations.bubbles),
-                              CharacterClips::ClipName(bubbleProp->name(), Enums::CharacterAnimations::Blow_Bubbles));
+        bubblePlayer->AddClip(
+            CharacterClips::BubblePropClip(durations.bubbles),
+            CharacterClips::ClipName(bubbleProp->name(), Enums::CharacterAnimations::Blow_Bubbles));
         for (int k = 0; k < R::BUBBLES; ++k) {
             GameObject* bubble = Object("bubble_" + std::to_string(k), bubbleProp->transform());
             bubble->transform()->SetLocalScale({0, 0, 0});
@@ -161,7 +167,8 @@ class FigureBuilder {
         return root;
     }
 
-    GameObject *shadow = nullptr, *pivot = nullptr, *body = nullptr, *bubbleProp = nullptr, *songProp = nullptr;
+    GameObject *shadow = nullptr, *pivot = nullptr, *body = nullptr, *bubbleProp = nullptr,
+               *songProp = nullptr;
     engine::SpriteRenderer *shadowRenderer = nullptr, *bodyRenderer = nullptr;
     engine::Animation *player = nullptr, *bubblePlayer = nullptr, *songPlayer = nullptr;
 

@@ -31,17 +31,17 @@ TEST(CharacterArt, FacesSitWhereEachLetterHasRoom) {
     // x is relative to the middle of the ink (em); the eyes' height relative to the top.
     struct Case {
         const char* letter;
-        float minFaceX, maxFaceX;   // where the face is across the letter
-        float minEyes, maxEyes;     // eye height over the creature's top (0..1)
+        float minFaceX, maxFaceX;  // where the face is across the letter
+        float minEyes, maxEyes;    // eye height over the creature's top (0..1)
     };
     const Case cases[] = {
-        {"o", -0.04f, 0.04f, 0.8f, 1.0f},   // the middle of the o, up at its top edge
-        {"b", -0.02f, 0.2f, 0.45f, 0.75f},  // on the bowl, below the ascender
-        {"d", -0.2f, 0.02f, 0.45f, 0.75f},  // on the bowl, below the ascender
-        {"a", -0.15f, 0.03f, 0.8f, 1.0f},   // on the bowl at the top
-        {"l", -0.04f, 0.04f, 0.85f, 1.0f},  // on the top of the stem
-        {"i", -0.05f, 0.05f, 0.55f, 0.85f}, // on the stem, under the dot, not on the dot
-        {"p", 0.0f, 0.2f, 0.8f, 1.0f},      // on the bowl above the descender
+        {"o", -0.04f, 0.04f, 0.8f, 1.0f},    // the middle of the o, up at its top edge
+        {"b", -0.02f, 0.2f, 0.45f, 0.75f},   // on the bowl, below the ascender
+        {"d", -0.2f, 0.02f, 0.45f, 0.75f},   // on the bowl, below the ascender
+        {"a", -0.15f, 0.03f, 0.8f, 1.0f},    // on the bowl at the top
+        {"l", -0.04f, 0.04f, 0.85f, 1.0f},   // on the top of the stem
+        {"i", -0.05f, 0.05f, 0.55f, 0.85f},  // on the stem, under the dot, not on the dot
+        {"p", 0.0f, 0.2f, 0.8f, 1.0f},       // on the bowl above the descender
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letter);
@@ -65,7 +65,8 @@ TEST(CharacterArt, EveryLetterHasTwoEyesArmsAtItsSidesAndFeetOnTheGround) {
         EXPECT_GT(L->inkHeight, 0.4f);
         EXPECT_NEAR(L->outline, 0.03f * L->inkHeight, 0.006f);
         EXPECT_GE(L->eyeRadius, 0.08f);
-        EXPECT_NEAR(L->eyeRight.x - L->eyeLeft.x, 2.16f * L->eyeRadius, 1e-4f) << "side by side, nearly touching";
+        EXPECT_NEAR(L->eyeRight.x - L->eyeLeft.x, 2.16f * L->eyeRadius, 1e-4f)
+            << "side by side, nearly touching";
         EXPECT_LT(L->mouth.y, L->eyeLeft.y - L->eyeRadius) << "the mouth is under the eyes";
         EXPECT_LT(L->shoulderLeft.x, L->face.x);
         EXPECT_GT(L->shoulderRight.x, L->face.x);
@@ -102,8 +103,10 @@ TEST(CharacterArt, EveryPartIsDrawnWithATransparentMargin) {
     const int pivotY = static_cast<int>((1 - body.pivot.y) * body.texture->height());
     EXPECT_EQ(body.texture->GetPixel32(pivotX, pivotY - 3).a, 255) << "ink just above the pivot";
     const int outlinePixels = static_cast<int>(layout->outline * CharacterArt::EM_PIXELS);
-    EXPECT_EQ(body.texture->GetPixel32(pivotX, pivotY + outlinePixels / 2).a, 255) << "the outline under the ink";
-    EXPECT_EQ(body.texture->GetPixel32(pivotX, pivotY + outlinePixels + 3).a, 0) << "nothing below the outline";
+    EXPECT_EQ(body.texture->GetPixel32(pivotX, pivotY + outlinePixels / 2).a, 255)
+        << "the outline under the ink";
+    EXPECT_EQ(body.texture->GetPixel32(pivotX, pivotY + outlinePixels + 3).a, 0)
+        << "nothing below the outline";
     // Loading again gives the cached picture.
     EXPECT_EQ(CharacterArt::Sprite("l", art::CreaturePart::Body).texture, body.texture);
 }

@@ -191,12 +191,14 @@ TEST_F(CharacterSheet, TheCameraViewTheRowAndEveryClip) {
                 c.Clip();
                 Background(c, cellH - 1.6f * ppu);
                 // The song is sampled between its beats, the others from start to end.
-                const float at = kind == Anim::Song ? length * (f + 0.37f) / FRAMES : length * f / (FRAMES - 1);
+                const float at =
+                    kind == Anim::Song ? length * (f + 0.37f) / FRAMES : length * f / (FRAMES - 1);
                 Pose(go, kind, at);
                 Paint(c, go, {x + cellW * 0.5f, cellH - 1.6f * ppu, 7.0f * index, ppu});
                 c.Restore();
             }
-            EXPECT_TRUE(c.WritePng((dir / ("character-clip-" + CharacterClips::LowerName(kind) + ".png")).string()));
+            EXPECT_TRUE(
+                c.WritePng((dir / ("character-clip-" + CharacterClips::LowerName(kind) + ".png")).string()));
         }
     }
 }

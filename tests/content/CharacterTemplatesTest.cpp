@@ -51,7 +51,9 @@ class CharacterTemplatesTest : public ::testing::Test {
         go->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
         return go;
     }
-    static engine::Transform* Part(GameObject* go, const std::string& path) { return go->transform()->Find(path); }
+    static engine::Transform* Part(GameObject* go, const std::string& path) {
+        return go->transform()->Find(path);
+    }
     static engine::SpriteRenderer* Sprite(GameObject* go, const std::string& path) {
         engine::Transform* t = Part(go, path);
         return t ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -66,10 +68,12 @@ class CharacterTemplatesTest : public ::testing::Test {
 
 TEST_F(CharacterTemplatesTest, EveryLetterBuildsItsPartsComponentsAndColliderFacingTheCamera) {
     const std::vector<std::string> spritePaths = {
-        CharacterRig::SHADOW,     CharacterRig::BODY,       CharacterRig::FOOT_L,     CharacterRig::FOOT_R,
-        CharacterRig::ARM_L,      CharacterRig::ARM_R,      CharacterRig::EYE_L,      CharacterRig::EYE_R,
-        CharacterRig::PUPIL_L,    CharacterRig::PUPIL_R,    CharacterRig::EYE_L + "/lid", CharacterRig::EYE_R + "/lid",
-        CharacterRig::SMILE,      CharacterRig::MOUTH_OPEN, CharacterRig::HEART,      CharacterRig::FRAME};
+        CharacterRig::SHADOW,  CharacterRig::BODY,           CharacterRig::FOOT_L,
+        CharacterRig::FOOT_R,  CharacterRig::ARM_L,          CharacterRig::ARM_R,
+        CharacterRig::EYE_L,   CharacterRig::EYE_R,          CharacterRig::PUPIL_L,
+        CharacterRig::PUPIL_R, CharacterRig::EYE_L + "/lid", CharacterRig::EYE_R + "/lid",
+        CharacterRig::SMILE,   CharacterRig::MOUTH_OPEN,     CharacterRig::HEART,
+        CharacterRig::FRAME};
     const int charactersLayer = engine::LayerMask::NameToLayer("Characters");
     ASSERT_GE(charactersLayer, 0);
 
@@ -150,10 +154,18 @@ TEST_F(CharacterTemplatesTest, EveryAnimationHasItsClipWithTheDurationsLength) {
         float seconds;
     };
     const Case cases[] = {
-        {Anim::Idle, 4},           {Anim::Blow_Bubbles, 2.4f},  {Anim::Cloud_Wrong, 1.6f},
-        {Anim::Frame_Catch, 2},    {Anim::Frame_Throw, 1.2f},   {Anim::Heart_Rise, 2.4f},
-        {Anim::Jump_Offscreen, 0.8f}, {Anim::Jump_Off_Cloud, 0.8f}, {Anim::Run_From_Left, 1.5f},
-        {Anim::Run_From_Right, 1.5f}, {Anim::Wave, 1.8f},       {Anim::Look_At_Stars, 1.4f},
+        {Anim::Idle, 4},
+        {Anim::Blow_Bubbles, 2.4f},
+        {Anim::Cloud_Wrong, 1.6f},
+        {Anim::Frame_Catch, 2},
+        {Anim::Frame_Throw, 1.2f},
+        {Anim::Heart_Rise, 2.4f},
+        {Anim::Jump_Offscreen, 0.8f},
+        {Anim::Jump_Off_Cloud, 0.8f},
+        {Anim::Run_From_Left, 1.5f},
+        {Anim::Run_From_Right, 1.5f},
+        {Anim::Wave, 1.8f},
+        {Anim::Look_At_Stars, 1.4f},
     };
     for (const std::string letter : {"a", "m", "z"}) {
         SCOPED_TRACE(letter);
@@ -175,7 +187,8 @@ TEST_F(CharacterTemplatesTest, EveryAnimationHasItsClipWithTheDurationsLength) {
         EXPECT_LE(song, 12.0f);
 
         // The props' players carry their clip under their own names.
-        EXPECT_NE(bodyAnimation->animationPropBubbles->GetState(letter + "_bubble_prop@blow_bubbles"), nullptr);
+        EXPECT_NE(bodyAnimation->animationPropBubbles->GetState(letter + "_bubble_prop@blow_bubbles"),
+                  nullptr);
         EXPECT_NE(bodyAnimation->animationPropSong->GetState(letter + "_song_prop@song"), nullptr);
 
         // Playing through the character's own BodyAnimation finds them by those names.
@@ -237,7 +250,8 @@ TEST_F(CharacterTemplatesTest, ClipsLeaveTheRestPoseAndComeBackToIt) {
         auto pose = PoseOf(go);
         float worst = 0;
         for (size_t i = 0; i < channels.size(); ++i) {
-            const bool prop = channels[i].path == CharacterRig::HEART || channels[i].path == CharacterRig::FRAME;
+            const bool prop =
+                channels[i].path == CharacterRig::HEART || channels[i].path == CharacterRig::FRAME;
             if (prop && channels[i].property != engine::AnimationProperty::LocalScale &&
                 go->transform()->Find(channels[i].path)->localScale().magnitude() < 1e-4f)
                 continue;
@@ -360,6 +374,19 @@ TEST_F(CharacterTemplatesTest, TheShadowStaysUnderTheJumpAndShrinks) {
     EXPECT_LT(smallest, 0.5f);
 }
 
+TEST_F(CharacterTemplatesTest, LoadsInTheBackgroundWithItsPicturesDrawnThere) {
+    // The row reloads characters this way; the preparation draws every picture on the worker.
+    auto request = engine::Resources::LoadTemplateAsync(CharacterTemplates::PathOf("q"));
+    ASSERT_TRUE(h.RunUntil([&] { return request->isDone(); }, 10));
+    ASSERT_NE(request->asset, nullptr);
+    EXPECT_TRUE(request->asset->prepared());
+    GameObject* go = request->asset->Instantiate();
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(Sprite(go, CharacterRig::BODY)->sprite.valid());
+    h.RunFrames(2);
+    ExpectQuietLog();
+}
+
 TEST_F(CharacterTemplatesTest, TheSongLastsAsLongAsTheLettersTune) {
     // "a" sings 20 beats at 104 beats a minute.
     CharacterClips::SongTiming a = CharacterSong::Timing("a");
@@ -368,7 +395,8 @@ TEST_F(CharacterTemplatesTest, TheSongLastsAsLongAsTheLettersTune) {
     // A letter without a tune in the table gets a usable song, and a warning.
     CharacterClips::SongTiming none = CharacterSong::Timing("?");
     EXPECT_EQ(none.seconds, CharacterSong::FALLBACK.seconds);
-    EXPECT_TRUE(h.HasLog(engine::LogLevel::Warning, "[CharacterSong] No tune for the song cue \"az_letter_sound_?\""));
+    EXPECT_TRUE(h.HasLog(engine::LogLevel::Warning,
+                         "[CharacterSong] No tune for the song cue \"az_letter_sound_?\""));
 }
 
 TEST_F(CharacterTemplatesTest, ALetterWithoutAGlyphBuildsNothingAndSaysWhich) {
