@@ -31,9 +31,25 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     // The engine gets real touches; made-up mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // An X11 session without Wayland: do not let SDL try Wayland first (it only complains).
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    if ((!wayland || !*wayland) && x11 && *x11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
+    }
+    // When no real display answers, SDL may settle on a driver that shows nothing: that is no
+    // display either, unless someone asked for it by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked)) {
+        std::string name = driver;
+        if (name == "offscreen" || name == "dummy" || name == "evdev") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            if (error) *error = "no display (only SDL's " + name + " video driver answered)";
+            return nullptr;
+        }
     }
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
     p->window_ = SdlWindow::Create(options.window, error);
