@@ -565,6 +565,71 @@ std::vector<CharacterRig::Channel> NoteChannels() {
     return out;
 }
 
+engine::AnimationClipPtr MakeBubbleProp(float length) {
+    static const std::vector<CharacterRig::Channel> channels = BubbleChannels();
+    ClipBuilder c("bubble_prop@blow_bubbles", length, AnimationDurations{}.bubbles, channels);
+    // Five bubbles, one per puff, drifting out to alternate sides first and then up (so they
+    // never cover the face), each popping in turn.
+    const float sizes[R::BUBBLES] = {0.9f, 0.7f, 1.05f, 0.8f, 0.95f};
+    const Vector3 ends[R::BUBBLES] = {V(1.3f, 1.2f), V(-1.2f, 1.6f), V(1.6f, 2.3f), V(-1.5f, 2.5f),
+                                      V(0.9f, 2.9f)};
+    const float pops[R::BUBBLES] = {1.5f, 1.75f, 2.0f, 2.15f, 2.3f};
+    for (int k = 0; k < R::BUBBLES; ++k) {
+        std::string name = "bubble_" + std::to_string(k);
+        const float born = 0.5f + 0.25f * k, pop = pops[k];
+        const Vector3 end = ends[k];
+        c(name, P::LocalScale)
+            .Move(born, born + 0.3f, S(sizes[k]), E::EaseOutBack)
+            .Move(pop - 0.08f, pop, S(sizes[k] * 1.2f), E::EaseOutQuad)
+            .Move(pop, pop + 0.05f, S(0), E::EaseInQuad);
+        c(name, P::LocalPosition)
+            .Move(born, pop, V(end.x, 0), E::EaseOutCubic)
+            .Add([born, pop, end, k](float t) {
+                if (t <= born) return V(0, 0);
+                float u = std::min(1.0f, (t - born) / (pop - born));
+                float rise = end.y * engine::Ease::Evaluate(E::EaseInOutSine, u);
+                return V(0.08f * std::sin(2 * PI * (t - born) / (0.6f + 0.1f * k)), rise);
+            });
+    }
+    return c.Build();
+}
+
+engine::AnimationClipPtr MakeSongProp(const CharacterClips::SongTiming& song) {
+    static const std::vector<CharacterRig::Channel> channels = NoteChannels();
+    const float cycle = 4 * std::max(0.2f, song.beatSeconds);
+    ClipBuilder c("song_prop@song", cycle, cycle, channels);
+    // Three notes rising in turn, swaying as they go, each a third of a cycle after the other;
+    // each is gone (scale 0) at the cycle's seam, so the loop is seamless.
+    for (int k = 0; k < R::NOTES; ++k) {
+        std::string name = "note_" + std::to_string(k);
+        float born = cycle * k / R::NOTES * 0.9f, life = cycle * 0.55f, side = k % 2 == 0 ? 1.0f : -1.0f;
+        c(name, P::LocalScale)
+            .Move(born, born + life * 0.25f, S(1), E::EaseOutBack)
+            .Move(born + life * 0.75f, born + life, S(0), E::EaseInBack);
+        c(name, P::LocalPosition)
+            .Set(born, V(0.3f * side, 0))
+            .Move(born, born + life, V(0.8f * side, 1.3f), E::EaseOutSine);
+        c(name, P::LocalEulerAngles).Add([=](float t) {
+            return Z(t > born && t < born + life ? 14 * std::sin(2 * PI * (t - born) / life) * side : 0);
+        });
+    }
+    return c.Build(engine::WrapMode::Loop);
+}
+
+// Clips by what makes them: kind (or prop), length and beat. Built once per process.
+constexpr int PROP_BUBBLES = 100;
+constexpr int PROP_SONG = 101;
+
+engine::AnimationClipPtr Shared(int kind, float length, float beat,
+                                const std::function<engine::AnimationClipPtr()>& make) {
+    static std::mutex mutex;
+    static std::map<std::tuple<int, float, float>, engine::AnimationClipPtr> clips;
+    std::lock_guard lock(mutex);
+    auto& clip = clips[{kind, length, beat}];
+    if (!clip) clip = make();
+    return clip;
+}
+
 }  // namespace
 
 std::string CharacterClips::LowerName(Enums::CharacterAnimations kind) {
@@ -611,65 +676,18 @@ float CharacterClips::Length(Enums::CharacterAnimations kind, const AnimationDur
 
 engine::AnimationClipPtr CharacterClips::BodyClip(Enums::CharacterAnimations kind, float length,
                                                   const SongTiming& song) {
-    if (kind == Anim::Song) return MakeBody(kind, length, song);
-    // Shared: every character with the same lengths plays the very same clip.
-    static std::mutex mutex;
-    static std::map<std::pair<Anim, float>, engine::AnimationClipPtr> shared;
-    std::lock_guard lock(mutex);
-    auto& clip = shared[{kind, length}];
-    if (!clip) clip = MakeBody(kind, length, song);
-    return clip;
+    // Shared: every character with the same lengths (and, for the song, the same tune's timing)
+    // plays the very same clip, and a character loaded again reuses its clips.
+    const float beat = kind == Anim::Song ? song.beatSeconds : 0;
+    return Shared(static_cast<int>(kind), length, beat, [&] { return MakeBody(kind, length, song); });
 }
 
 engine::AnimationClipPtr CharacterClips::BubblePropClip(float length) {
-    static const std::vector<CharacterRig::Channel> channels = BubbleChannels();
-    ClipBuilder c("bubble_prop@blow_bubbles", length, AnimationDurations{}.bubbles, channels);
-    // Five bubbles, one per puff, drifting out to alternate sides first and then up (so they
-    // never cover the face), each popping in turn.
-    const float sizes[R::BUBBLES] = {0.9f, 0.7f, 1.05f, 0.8f, 0.95f};
-    const Vector3 ends[R::BUBBLES] = {V(1.3f, 1.2f), V(-1.2f, 1.6f), V(1.6f, 2.3f), V(-1.5f, 2.5f),
-                                      V(0.9f, 2.9f)};
-    const float pops[R::BUBBLES] = {1.5f, 1.75f, 2.0f, 2.15f, 2.3f};
-    for (int k = 0; k < R::BUBBLES; ++k) {
-        std::string name = "bubble_" + std::to_string(k);
-        const float born = 0.5f + 0.25f * k, pop = pops[k];
-        const Vector3 end = ends[k];
-        c(name, P::LocalScale)
-            .Move(born, born + 0.3f, S(sizes[k]), E::EaseOutBack)
-            .Move(pop - 0.08f, pop, S(sizes[k] * 1.2f), E::EaseOutQuad)
-            .Move(pop, pop + 0.05f, S(0), E::EaseInQuad);
-        c(name, P::LocalPosition)
-            .Move(born, pop, V(end.x, 0), E::EaseOutCubic)
-            .Add([born, pop, end, k](float t) {
-                if (t <= born) return V(0, 0);
-                float u = std::min(1.0f, (t - born) / (pop - born));
-                float rise = end.y * engine::Ease::Evaluate(E::EaseInOutSine, u);
-                return V(0.08f * std::sin(2 * PI * (t - born) / (0.6f + 0.1f * k)), rise);
-            });
-    }
-    return c.Build();
+    return Shared(PROP_BUBBLES, length, 0, [&] { return MakeBubbleProp(length); });
 }
 
 engine::AnimationClipPtr CharacterClips::SongPropClip(const SongTiming& song) {
-    static const std::vector<CharacterRig::Channel> channels = NoteChannels();
-    const float cycle = 4 * std::max(0.2f, song.beatSeconds);
-    ClipBuilder c("song_prop@song", cycle, cycle, channels);
-    // Three notes rising in turn, swaying as they go, each a third of a cycle after the other;
-    // each is gone (scale 0) at the cycle's seam, so the loop is seamless.
-    for (int k = 0; k < R::NOTES; ++k) {
-        std::string name = "note_" + std::to_string(k);
-        float born = cycle * k / R::NOTES * 0.9f, life = cycle * 0.55f, side = k % 2 == 0 ? 1.0f : -1.0f;
-        c(name, P::LocalScale)
-            .Move(born, born + life * 0.25f, S(1), E::EaseOutBack)
-            .Move(born + life * 0.75f, born + life, S(0), E::EaseInBack);
-        c(name, P::LocalPosition)
-            .Set(born, V(0.3f * side, 0))
-            .Move(born, born + life, V(0.8f * side, 1.3f), E::EaseOutSine);
-        c(name, P::LocalEulerAngles).Add([=](float t) {
-            return Z(t > born && t < born + life ? 14 * std::sin(2 * PI * (t - born) / life) * side : 0);
-        });
-    }
-    return c.Build(engine::WrapMode::Loop);
+    return Shared(PROP_SONG, 0, song.beatSeconds, [&] { return MakeSongProp(song); });
 }
 
 void CharacterClips::AddBodyClips(engine::Animation& player, std::string_view playerName,
