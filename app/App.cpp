@@ -8,6 +8,11 @@
 
 #include "art/Fonts.h"
 #include "content/DemoScene.h"
+#include "core/AnalyticsHelper.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/TraceWriter.h"
+#include "platform/sdl/SdlAudio.h"
+#include "ui/ScreenManager.h"
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
 #include "engine/DataPaths.h"
@@ -97,13 +102,14 @@ int App::Run() {
     return RunWindowed();
 }
 
-void App::SetUpEngine() {
+void App::SetUpEngine(bool withDevice) {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
     engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
     engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
-    // The SDL_mixer backend (sdl::SdlAudio, built on *clips_) takes this place once it exists;
-    // until then cues keep their real timing without a sound device.
-    InstallHeadlessAudio();
+    if (withDevice)
+        engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
+    else
+        InstallHeadlessAudio();
 }
 
 void App::LoadMainScene() {
@@ -119,8 +125,9 @@ void App::InstallHeadlessAudio() {
 }
 
 int App::RunHeadless() {
+    if (options_.script) return RunScript();
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine();
+    SetUpEngine(false);
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
@@ -133,9 +140,56 @@ int App::RunHeadless() {
     }
 }
 
+int App::RunScript() {
+    engine::Engine engine({.seed = options_.seed.value_or(0)});
+    SetUpEngine(false);
+    sdl::TextRasterizer text;
+    text.Install();
+    headless::RunOptions run;
+    run.tracePath = options_.trace.value_or("");
+    run.screenWidth = options_.screen.width;
+    run.screenHeight = options_.screen.height;
+    run.screenshot = [](const std::filesystem::path& file, std::string& error) {
+        sdl::OffscreenTarget target(engine::Screen::width(), engine::Screen::height());
+        if (!target.valid()) {
+            error = "cannot draw off-screen";
+            return false;
+        }
+        target.Render(engine::RenderQueue::Build());
+        if (!target.WritePng(file.string())) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+        return true;
+    };
+    run.setUp = [] { LoadMainScene(); };
+    run.onTraceOpen = [&engine](headless::TraceWriter& trace) {
+        int observer = AnalyticsHelper::AddObserver(
+            [&trace](AnalyticsHelper::EventValues e, const AnalyticsHelper::EventData* data) {
+                trace.RecordEvent(AnalyticsHelper::ToString(e), data);
+            });
+        // The screen shown changes inside the UI shell; the trace notes each change once.
+        auto shown = std::make_shared<std::string>();
+        auto hook = engine.AddStageHook(engine::FrameStage::Render, [&trace, shown](float) {
+            ScreenManager* screens = ScreenManager::Existing();
+            auto* screen = screens ? dynamic_cast<engine::Component*>(screens->currentScreen()) : nullptr;
+            std::string name = screen ? screen->name() : "";
+            if (name == *shown) return;
+            *shown = name;
+            trace.Record("screen", {{"name", name}});
+        });
+        trace.AddCloseAction([observer, hook, &engine] {
+            AnalyticsHelper::RemoveObserver(observer);
+            engine.RemoveStageHook(hook);
+        });
+    };
+    int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);
+    return code;
+}
+
 int App::RunScreenshot() {
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine();
+    SetUpEngine(false);
     const int w = options_.screen.width, h = options_.screen.height;
     engine::Screen::SetResolution(w, h);
     sdl::TextRasterizer text;
@@ -191,7 +245,7 @@ int App::RunWindowed() {
         return 1;
     }
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine();
+    SetUpEngine(true);
     // Real time: background loads finish when their workers do.
     engine::SceneManager::SetDeterministic(false);
     sdl::WindowSizes sizes = platform->window().Sizes();

@@ -26,8 +26,10 @@ class App {
     int RunHeadless();
     int RunScreenshot();
     int RunWindowed();
-    /// Stored preferences and audio for a new engine.
-    void SetUpEngine();
+    /// Stored preferences and audio for a new engine; `withDevice`: SDL_mixer (silent with a
+    /// warning when there is no device), else virtual-time audio with the same clip lengths.
+    void SetUpEngine(bool withDevice);
+    int RunScript();
     void InstallHeadlessAudio();
     /// "main" when content registered it, else the demo scene.
     static void LoadMainScene();

@@ -1,5 +1,7 @@
 #include "minigames/common/Extensions.h"
 
+#include "engine/render/Animator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -141,6 +143,13 @@ engine::Vector2 Extensions::AdjustX(engine::Vector2 vector, float value) {
 engine::Vector2 Extensions::AdjustY(engine::Vector2 vector, float value) {
     vector.y = value;
     return vector;
+}
+
+bool Extensions::ContainsParam(const engine::Animator* animator, std::string_view paramName) {
+    if (!animator) return false;
+    for (const auto& p : animator->parameters())
+        if (p.name == paramName) return true;
+    return false;
 }
 
 }  // namespace Marrowind

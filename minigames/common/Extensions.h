@@ -7,6 +7,7 @@
 // kept apart so that only their users pull in the JSON library.
 #include <cstddef>
 #include <ranges>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,10 @@
 #include "engine/Vector3.h"
 #include "minigames/common/ExtensionsList.h"
 #include "minigames/common/Generator.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace Marrowind {
 
@@ -65,6 +70,9 @@ public:
     static float Clamp(float value, float lowerBound, float upperBound);
     /// abs(float1 - float2) <= precision.
     static bool AlmostEquals(float float1, float float2, float precision);
+    /// True when any parameter of the animator's state table has exactly that name; false for
+    /// no animator.
+    static bool ContainsParam(const engine::Animator* animator, std::string_view paramName);
 
     // ---- Colours and vectors: a copy with one channel or component replaced ----------------
 

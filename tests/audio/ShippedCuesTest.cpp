@@ -35,9 +35,12 @@ std::vector<std::string> LetterCues(const std::string& prefix, const std::string
 TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
     std::vector<std::string> expected = {"pop",        "whoosh",         "chime",         "boop",
                                          "sparkle",    "click",          "item_appear",   "camera_pan",
-                                         "menu_intro", "songmode_intro", "songmode_outro"};
+                                         "menu_intro", "songmode_intro", "songmode_outro",
+                                         "bubble_pop", "bubble_correct", "bubble_wrong",   "game_end"};
     for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1"),
-                            LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", "")})
+                            LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", ""),
+                            LetterCues("", "_start_bubbles_sound"), LetterCues("", "_start_bubbles_name"),
+                            LetterCues("", "_letter_congrats1")})
         expected.insert(expected.end(), set.begin(), set.end());
     for (const auto& name : expected) EXPECT_TRUE(Shipped().Has(name)) << name;
     EXPECT_EQ(Shipped().Size(), expected.size());

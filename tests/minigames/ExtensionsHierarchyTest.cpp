@@ -144,3 +144,23 @@ TEST_F(Hierarchy, RemoveAllChildrenDestroysFromTheLastChildAtOnceOrAtTheEndOfThe
     EXPECT_EQ(journal, (std::vector<std::string>{"leaf", "target", "first"}));
     EXPECT_EQ(Extensions::RemoveAllChildren(nullptr, true), nullptr);
 }
+
+#include "engine/render/Animator.h"
+
+namespace {
+
+TEST(ExtensionsAnimator, ContainsParamMatchesExactNamesOnly) {
+    engine::Engine engine;
+    auto* animator = engine::GameObject::Create("a")->AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Pop", engine::AnimatorControllerParameterType::Trigger},
+                              {"isOpen", engine::AnimatorControllerParameterType::Bool}};
+    animator->SetController(controller);
+    EXPECT_TRUE(Marrowind::Extensions::ContainsParam(animator, "Pop"));
+    EXPECT_TRUE(Marrowind::Extensions::ContainsParam(animator, "isOpen"));
+    EXPECT_FALSE(Marrowind::Extensions::ContainsParam(animator, "pop"));
+    EXPECT_FALSE(Marrowind::Extensions::ContainsParam(animator, ""));
+    EXPECT_FALSE(Marrowind::Extensions::ContainsParam(nullptr, "Pop"));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// CharacterPParticles: particle flashes a character's animations trigger one after another
+// (from animation events or scene bindings of the character templates).
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class CharacterPParticles : public engine::Component {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> particleHolders;
+    /// The holder the next flash activates.
+    int index = 0;
+
+    /// Activates the holder at `index` and advances `index`; past the last holder it logs a
+    /// warning and activates nothing.
+    void ShowParticlesFlash();
+    /// Back to the first holder.
+    void Reset();
+};

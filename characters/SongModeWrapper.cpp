@@ -1,0 +1,5 @@
+#include "characters/SongModeWrapper.h"
+
+CharactersLinearMode& SongModeWrapper::LinearMode() {
+    return charactersLinearMode;
+}

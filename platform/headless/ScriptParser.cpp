@@ -1,0 +1,276 @@
+#include "platform/headless/ScriptParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace headless {
+
+namespace {
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+struct KeyName {
+    const char* word;
+    engine::KeyCode key;
+};
+
+constexpr KeyName KEY_NAMES[] = {
+    {"escape", engine::KeyCode::Escape},       {"return", engine::KeyCode::Return},
+    {"space", engine::KeyCode::Space},         {"backspace", engine::KeyCode::Backspace},
+    {"tab", engine::KeyCode::Tab},             {"left", engine::KeyCode::LeftArrow},
+    {"right", engine::KeyCode::RightArrow},    {"up", engine::KeyCode::UpArrow},
+    {"down", engine::KeyCode::DownArrow},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+/// Splits a line into words; `end` receives where the command ends (before a comment or the end
+/// of the line). False with `error` set for an unterminated quote.
+bool SplitWords(std::string_view line, std::vector<Word>& words, size_t& end, std::string& error) {
+    size_t i = 0;
+    end = line.size();
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '#') {
+            end = i;
+            break;
+        }
+        Word w;
+        if (line[i] == '"') {
+            w.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+                w.text.push_back(c);
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+            if (i < line.size() && !IsBlank(line[i]) && line[i] != '#') {
+                error = "a quoted name must be followed by a blank";
+                return false;
+            }
+        } else {
+            while (i < line.size() && !IsBlank(line[i])) w.text.push_back(line[i++]);
+        }
+        words.push_back(std::move(w));
+    }
+    return true;
+}
+
+/// A finite number written out in full ("0.5", "-3", "1e2"); quoted words are names.
+std::optional<double> Number(const Word& w) {
+    if (w.quoted || w.text.empty()) return std::nullopt;
+    const char* first = w.text.data();
+    const char* last = first + w.text.size();
+    if (*first == '+') ++first;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+/// Parses the words after the command word into `cmd`; returns an error message or "".
+class LineParser {
+public:
+    LineParser(const std::vector<Word>& words, ScriptCommand& cmd) : words_(words), cmd_(cmd) {}
+
+    std::string Parse() {
+        const std::string op = Lower(words_[0].text);
+        const size_t n = words_.size() - 1;
+        if (op == "wait") {
+            if (n != 1) return Usage("wait SECONDS");
+            cmd_.op = ScriptOp::Wait;
+            return Seconds(1, cmd_.seconds);
+        }
+        if (op == "tap") {
+            if (n == 1) {
+                cmd_.op = ScriptOp::Tap;
+                return Name(1, cmd_.name);
+            }
+            if (n != 2) return Usage("tap NAME | tap X Y");
+            cmd_.op = ScriptOp::TapAt;
+            return Point(1, cmd_.from);
+        }
+        if (op == "tapeach") {
+            if (n != 2) return Usage("tapeach NAME GAP");
+            cmd_.op = ScriptOp::TapEach;
+            if (auto e = Name(1, cmd_.name); !e.empty()) return e;
+            return Seconds(2, cmd_.seconds);
+        }
+        if (op == "press" || op == "release") {
+            if (n != 1) return Usage(op + " NAME");
+            cmd_.op = op == "press" ? ScriptOp::Press : ScriptOp::Release;
+            return Name(1, cmd_.name);
+        }
+        if (op == "hold") {
+            if (n != 2) return Usage("hold NAME SECONDS");
+            cmd_.op = ScriptOp::Hold;
+            if (auto e = Name(1, cmd_.name); !e.empty()) return e;
+            return Seconds(2, cmd_.seconds);
+        }
+        if (op == "drag") {
+            if (n != 2 && n != 3) return Usage("drag NAME TONAME [SECONDS]");
+            cmd_.op = ScriptOp::Drag;
+            cmd_.seconds = ScriptParser::DEFAULT_MOVE_SECONDS;
+            if (auto e = Name(1, cmd_.name); !e.empty()) return e;
+            if (auto e = Name(2, cmd_.toName); !e.empty()) return e;
+            return n == 3 ? Seconds(3, cmd_.seconds) : "";
+        }
+        if (op == "swipe") {
+            if (n != 4 && n != 5) return Usage("swipe X1 Y1 X2 Y2 [SECONDS]");
+            cmd_.op = ScriptOp::Swipe;
+            cmd_.seconds = ScriptParser::DEFAULT_MOVE_SECONDS;
+            if (auto e = Point(1, cmd_.from); !e.empty()) return e;
+            if (auto e = Point(3, cmd_.to); !e.empty()) return e;
+            return n == 5 ? Seconds(5, cmd_.seconds) : "";
+        }
+        if (op == "key") {
+            if (n != 1) return Usage("key KEY");
+            cmd_.op = ScriptOp::Key;
+            cmd_.key = ScriptParser::KeyFromName(Lower(words_[1].text));
+            if (cmd_.key == engine::KeyCode::None) return "unknown key '" + words_[1].text + "'";
+            return "";
+        }
+        if (op == "screenshot") {
+            if (n != 1) return Usage("screenshot FILE.png");
+            cmd_.op = ScriptOp::Screenshot;
+            cmd_.file = words_[1].text;
+            const std::string ext = Lower(std::filesystem::path(cmd_.file).extension().string());
+            if (ext != ".png") return "a screenshot is a .png file, not '" + cmd_.file + "'";
+            return "";
+        }
+        if (op == "quit") {
+            if (n != 0) return Usage("quit");
+            cmd_.op = ScriptOp::Quit;
+            return "";
+        }
+        return "unknown command '" + words_[0].text + "'";
+    }
+
+private:
+    static std::string Usage(const std::string& form) { return "usage: " + form; }
+
+    std::string Name(size_t i, std::string& out) const {
+        out = words_[i].text;
+        return out.empty() ? "an empty name matches nothing" : "";
+    }
+    std::string Seconds(size_t i, double& out) const {
+        auto v = Number(words_[i]);
+        if (!v) return "bad number '" + words_[i].text + "'";
+        if (*v < 0) return "seconds must not be negative: '" + words_[i].text + "'";
+        out = *v;
+        return "";
+    }
+    std::string Point(size_t i, engine::Vector2& out) const {
+        auto x = Number(words_[i]);
+        if (!x) return "bad number '" + words_[i].text + "'";
+        auto y = Number(words_[i + 1]);
+        if (!y) return "bad number '" + words_[i + 1].text + "'";
+        out = {static_cast<float>(*x), static_cast<float>(*y)};
+        return "";
+    }
+
+    const std::vector<Word>& words_;
+    ScriptCommand& cmd_;
+};
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<Script> ScriptParser::Parse(std::string_view text, std::string fileName, std::string& error) {
+    Script script;
+    script.fileName = std::move(fileName);
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors' UTF-8 mark
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) eol = text.size();
+        std::string_view line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNumber;
+
+        std::vector<Word> words;
+        size_t end = 0;
+        std::string problem;
+        if (SplitWords(line, words, end, problem) && !words.empty()) {
+            ScriptCommand cmd;
+            cmd.line = lineNumber;
+            cmd.text = std::string(Trim(line.substr(0, end)));
+            problem = LineParser(words, cmd).Parse();
+            if (problem.empty()) script.commands.push_back(std::move(cmd));
+        }
+        if (!problem.empty()) {
+            error = script.fileName + ":" + std::to_string(lineNumber) + ": " + problem;
+            return std::nullopt;
+        }
+        if (eol == text.size()) break;
+    }
+    return script;
+}
+
+std::optional<Script> ScriptParser::Load(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.filename().string(), error);
+}
+
+const char* ScriptParser::ToString(ScriptOp op) {
+    switch (op) {
+        case ScriptOp::Wait: return "wait";
+        case ScriptOp::Tap: return "tap";
+        case ScriptOp::TapAt: return "tap";
+        case ScriptOp::TapEach: return "tapeach";
+        case ScriptOp::Press: return "press";
+        case ScriptOp::Release: return "release";
+        case ScriptOp::Hold: return "hold";
+        case ScriptOp::Drag: return "drag";
+        case ScriptOp::Swipe: return "swipe";
+        case ScriptOp::Key: return "key";
+        case ScriptOp::Screenshot: return "screenshot";
+        case ScriptOp::Quit: return "quit";
+    }
+    return "wait";
+}
+
+engine::KeyCode ScriptParser::KeyFromName(std::string_view word) {
+    for (const KeyName& k : KEY_NAMES)
+        if (word == k.word) return k.key;
+    return engine::KeyCode::None;
+}
+
+}  // namespace headless

@@ -1,0 +1,31 @@
+#pragma once
+// SingleClick: locks its element for delayEnable seconds after each accepted click, so a double
+// tap cannot trigger an action twice. OnInteraction is bound in the scene to the element's click.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+class SingleClick : public engine::Component {
+  public:
+    /// Seconds of lock after a click.
+    float delayEnable = 2;
+    /// Accepting clicks.
+    bool isInteractive = true;
+    /// Found on this object at creation; either may be absent. The event trigger is whatever
+    /// component delivers the element's pointer events: it is enabled and disabled with the lock.
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Component> eventTrigger;
+
+    /// Locks, and unlocks by name ("EnableInteraction") after delayEnable; ignored while locked.
+    void OnInteraction();
+    void EnableInteraction();
+    void DisableInteraction();
+    /// Sets the lock state on this component, the button and the event trigger.
+    void ToggleInteraction(bool value);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
