@@ -9,10 +9,6 @@
 #include "art/Fonts.h"
 #include "content/DemoScene.h"
 #include "core/AnalyticsHelper.h"
-#include "platform/headless/ScriptRunner.h"
-#include "platform/headless/TraceWriter.h"
-#include "platform/sdl/SdlAudio.h"
-#include "ui/ScreenManager.h"
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
 #include "engine/DataPaths.h"
@@ -29,9 +25,13 @@
 #include "engine/render/Screen.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/TraceWriter.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
