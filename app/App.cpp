@@ -2,24 +2,67 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "art/Fonts.h"
+#include "content/DemoScene.h"
+#include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
-#include "engine/DataPaths.h"
 #include "engine/AudioManager.h"
+#include "engine/DataPaths.h"
 #include "engine/Engine.h"
-#include "engine/audio/ClipLibrary.h"
-#include "engine/audio/CueTable.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/StoredPreferences.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/CueTable.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Screen.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessClock.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/TraceWriter.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/TextRasterizer.h"
+#include "ui/ScreenManager.h"
 
 namespace {
-void Fail(const std::string& message) { std::fprintf(stderr, "zorbly: %s\n", message.c_str()); }
+
+// As close to the process start as this program can see: static initialisation, before main.
+const auto PROCESS_START = std::chrono::steady_clock::now();
+
+constexpr const char* NO_DISPLAY =
+    "zorbly: no display found. Run it in a desktop session, or under a virtual display: xvfb-run make play";
+
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "zorbly: %s\n", message.c_str());
+}
+
+bool EnvironmentFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+/// On desktop Linux a window needs an X11 or Wayland display to talk to.
+bool DisplayMissing() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 App::App(CommandLine options) : options_(std::move(options)) {}
@@ -34,7 +77,8 @@ int App::Run() {
         Fail(error);
         return 1;
     }
-    clips_ = std::make_unique<engine::ClipLibrary>(std::move(*table), engine::DataPaths::ResolveCacheDir(std::nullopt));
+    clips_ = std::make_unique<engine::ClipLibrary>(std::move(*table),
+                                                   engine::DataPaths::ResolveCacheDir(std::nullopt));
     if (options_.renderCueName) {
         if (!engine::RenderCueToWav(*clips_, *options_.renderCueName, *options_.renderCueFile, &error)) {
             Fail(error);
@@ -52,7 +96,25 @@ int App::Run() {
         Fail(*missing);
         return 1;
     }
-    return RunHeadless();
+    DemoScene::Register();
+    if (options_.screenshot) return RunScreenshot();
+    if (options_.headless) return RunHeadless();
+    return RunWindowed();
+}
+
+void App::SetUpEngine(bool withDevice) {
+    auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
+    engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
+    engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    if (withDevice)
+        engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
+    else
+        InstallHeadlessAudio();
+}
+
+void App::LoadMainScene() {
+    const char* name = engine::SceneManager::IsSceneRegistered("main") ? "main" : DemoScene::SCENE_NAME;
+    engine::SceneManager::LoadScene(name);
 }
 
 void App::InstallHeadlessAudio() {
@@ -63,12 +125,12 @@ void App::InstallHeadlessAudio() {
 }
 
 int App::RunHeadless() {
+    if (options_.script) return RunScript();
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
-    engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
-    engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
-    InstallHeadlessAudio();
-    std::puts("zorbly: there is no window yet; running the headless main loop (Ctrl-C to stop)");
+    SetUpEngine(false);
+    engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
+    LoadMainScene();
+    std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
     const float frame = 1.0f / 60;
     auto next = std::chrono::steady_clock::now();
     for (;;) {
@@ -76,4 +138,119 @@ int App::RunHeadless() {
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     }
+}
+
+int App::RunScript() {
+    engine::Engine engine({.seed = options_.seed.value_or(0)});
+    SetUpEngine(false);
+    sdl::TextRasterizer text;
+    text.Install();
+    headless::RunOptions run;
+    run.tracePath = options_.trace.value_or("");
+    run.screenWidth = options_.screen.width;
+    run.screenHeight = options_.screen.height;
+    run.screenshot = [](const std::filesystem::path& file, std::string& error) {
+        sdl::OffscreenTarget target(engine::Screen::width(), engine::Screen::height());
+        if (!target.valid()) {
+            error = "cannot draw off-screen";
+            return false;
+        }
+        target.Render(engine::RenderQueue::Build());
+        if (!target.WritePng(file.string())) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+        return true;
+    };
+    run.setUp = [] { LoadMainScene(); };
+    run.onTraceOpen = [&engine](headless::TraceWriter& trace) {
+        int observer = AnalyticsHelper::AddObserver(
+            [&trace](AnalyticsHelper::EventValues e, const AnalyticsHelper::EventData* data) {
+                trace.RecordEvent(AnalyticsHelper::ToString(e), data);
+            });
+        // The screen shown changes inside the UI shell; the trace notes each change once.
+        auto shown = std::make_shared<std::string>();
+        auto hook = engine.AddStageHook(engine::FrameStage::Render, [&trace, shown](float) {
+            ScreenManager* screens = ScreenManager::Existing();
+            auto* screen = screens ? dynamic_cast<engine::Component*>(screens->currentScreen()) : nullptr;
+            std::string name = screen ? screen->name() : "";
+            if (name == *shown) return;
+            *shown = name;
+            trace.Record("screen", {{"name", name}});
+        });
+        trace.AddCloseAction([observer, hook, &engine] {
+            AnalyticsHelper::RemoveObserver(observer);
+            engine.RemoveStageHook(hook);
+        });
+    };
+    int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);
+    return code;
+}
+
+int App::RunScreenshot() {
+    engine::Engine engine({.seed = options_.seed.value_or(0)});
+    SetUpEngine(false);
+    const int w = options_.screen.width, h = options_.screen.height;
+    engine::Screen::SetResolution(w, h);
+    sdl::TextRasterizer text;
+    text.Install();
+    LoadMainScene();
+    headless::HeadlessClock(1.0f / 60).RunFor(engine, options_.screenshotAfter);
+    engine::DrawFrame frame = engine::RenderQueue::Build();
+    sdl::OffscreenTarget target(w, h);
+    if (!target.valid()) {
+        Fail("cannot draw off-screen");
+        return 1;
+    }
+    target.Render(frame);
+    if (!target.WritePng(*options_.screenshot)) {
+        Fail("cannot write " + *options_.screenshot);
+        return 1;
+    }
+    std::printf("zorbly: wrote a %dx%d screenshot after %.2f s to %s\n", w, h, options_.screenshotAfter,
+                options_.screenshot->c_str());
+    return 0;
+}
+
+int App::RunWindowed() {
+    if (DisplayMissing()) {
+        std::fputs(NO_DISPLAY, stderr);
+        std::fputc('\n', stderr);
+        return 2;
+    }
+    sdl::SdlPlatformOptions platformOptions;
+    if (options_.window) {
+        platformOptions.window.width = options_.window->width;
+        platformOptions.window.height = options_.window->height;
+    }
+    platformOptions.window.fullscreen = options_.fullscreen;
+    platformOptions.window.renderer =
+        sdl::RendererChoice::Parse(options_.renderer).value_or(sdl::RendererChoice::Request::Auto);
+    platformOptions.logFirstFrame = EnvironmentFlag("ZORBLY_TIMING");
+    platformOptions.startTime = PROCESS_START;
+    if (const char* capture = std::getenv("ZORBLY_CAPTURE"); capture && *capture) {
+        platformOptions.captureFile = capture;
+        if (const char* after = std::getenv("ZORBLY_CAPTURE_AFTER"))
+            platformOptions.captureAfter = std::atof(after);
+    }
+    std::string error;
+    auto platform = sdl::SdlPlatform::Create(platformOptions, &error);
+    if (!platform) {
+        if (error.rfind("no display", 0) == 0) {
+            std::fputs(NO_DISPLAY, stderr);
+            std::fputc('\n', stderr);
+            return 2;
+        }
+        Fail(error);
+        return 1;
+    }
+    engine::Engine engine({.seed = options_.seed.value_or(0)});
+    SetUpEngine(true);
+    // Real time: background loads finish when their workers do.
+    engine::SceneManager::SetDeterministic(false);
+    sdl::WindowSizes sizes = platform->window().Sizes();
+    engine::Screen::SetResolution(sizes.drawableWidth, sizes.drawableHeight);
+    LoadMainScene();
+    platform->Run(engine);
+    return 0;
 }

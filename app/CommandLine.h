@@ -15,7 +15,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<std::string> script;
     std::optional<std::string> trace;
-    ScreenSize screen;            // headless screen / off-screen render size
+    ScreenSize screen;  // headless screen / off-screen render size
     std::optional<ScreenSize> window;
     bool fullscreen = false;
     std::string renderer = "auto";  // auto | software | accelerated

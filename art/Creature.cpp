@@ -22,13 +22,13 @@ constexpr float PI = engine::Mathf::PI;
 constexpr float PAD = 3;  // transparent pixels around every part
 
 constexpr std::array<CreaturePart, 13> ALL = {
-    CreaturePart::Body,       CreaturePart::Eye,   CreaturePart::Pupil,  CreaturePart::Eyelid,
-    CreaturePart::MouthSmile, CreaturePart::MouthOpen, CreaturePart::Arm, CreaturePart::Foot,
-    CreaturePart::Shadow,     CreaturePart::Bubble, CreaturePart::Heart, CreaturePart::Note,
+    CreaturePart::Body,       CreaturePart::Eye,       CreaturePart::Pupil, CreaturePart::Eyelid,
+    CreaturePart::MouthSmile, CreaturePart::MouthOpen, CreaturePart::Arm,   CreaturePart::Foot,
+    CreaturePart::Shadow,     CreaturePart::Bubble,    CreaturePart::Heart, CreaturePart::Note,
     CreaturePart::Frame};
-constexpr std::array<std::string_view, 13> NAMES = {"body",   "eye",   "pupil",  "eyelid", "mouth_smile",
-                                                    "mouth_open", "arm", "foot", "shadow", "bubble",
-                                                    "heart",  "note",  "frame"};
+constexpr std::array<std::string_view, 13> NAMES = {"body",       "eye",  "pupil", "eyelid", "mouth_smile",
+                                                    "mouth_open", "arm",  "foot",  "shadow", "bubble",
+                                                    "heart",      "note", "frame"};
 
 // The face's dark lines: never pure black.
 constexpr Color FACE_LINE = Color::Hex(0x3B3452);
@@ -84,8 +84,8 @@ std::vector<Contour> Contours(const Path& glyph) {
                 break;
             case Path::Verb::CurveTo:
                 if (out.empty()) continue;
-                out.back().path.CurveTo(e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
-                                        e.points[2].y);
+                out.back().path.CurveTo(e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y,
+                                        e.points[2].x, e.points[2].y);
                 // The control polygon's area has the curve's orientation, near enough to sort
                 // outer contours from counters.
                 for (const auto& p : e.points) area += last.x * p.y - p.x * last.y, last = p;
@@ -146,8 +146,8 @@ CreatureTexture DrawBody(const CreatureStyle& style, const CreatureLayout& L) {
     c.Clip();
     float shineR = std::max(ink.width, ink.height) * 0.55f;
     Vector2 shine{ink.x + ink.width * 0.28f, ink.y + ink.height * 0.12f};
-    c.FillAll(Gradient::Radial(shine, shineR, {{0, WithAlpha(Color::white(), 0.34f)},
-                                               {1, WithAlpha(Color::white(), 0)}}));
+    c.FillAll(Gradient::Radial(shine, shineR,
+                               {{0, WithAlpha(Color::white(), 0.34f)}, {1, WithAlpha(Color::white(), 0)}}));
     c.Restore();
     const float r = L.eyeRadius * em;
     for (const auto& contour : contours) {
@@ -164,7 +164,8 @@ CreatureTexture DrawBody(const CreatureStyle& style, const CreatureLayout& L) {
             c.Scale(1, 0.62f);
             c.FillCircle(0, 0, r * 0.62f,
                          Gradient::Radial({0, 0}, r * 0.62f,
-                                          {{0, WithAlpha(CHEEK, 0.55f)}, {0.6f, WithAlpha(CHEEK, 0.35f)},
+                                          {{0, WithAlpha(CHEEK, 0.55f)},
+                                           {0.6f, WithAlpha(CHEEK, 0.35f)},
                                            {1, WithAlpha(CHEEK, 0)}}));
             c.Restore();
         }
@@ -189,8 +190,8 @@ CreatureTexture DrawEye(const CreatureStyle& style, const CreatureLayout& L) {
     const float cx = c.width() * 0.5f, cy = c.height() * 0.5f;
     c.FillCircle(cx, cy, r + line * 0.5f, FACE_LINE);
     c.FillCircle(cx, cy, r - line * 0.5f,
-                 Gradient::Linear({0, cy - r}, {0, cy + r}, {{0, Color::white()}, {0.6f, Color::white()},
-                                                             {1, Color::Hex(0xE3E7F2)}}));
+                 Gradient::Linear({0, cy - r}, {0, cy + r},
+                                  {{0, Color::white()}, {0.6f, Color::white()}, {1, Color::Hex(0xE3E7F2)}}));
     c.NewPath();
     return Finish(c, style, CreaturePart::Eye, {cx, cy});
 }
@@ -276,8 +277,9 @@ CreatureTexture DrawArm(const CreatureStyle& style, const CreatureLayout& L) {
     c.StrokePath(arm, Outline(style.color), {.width = t + line * 2});
     c.FillCircle(cx, top + len, hand + line, Outline(style.color));
     c.StrokePath(arm, skin, {.width = t});
-    c.FillCircle(cx, top + len, hand, Gradient::Radial({cx - hand * 0.3f, top + len - hand * 0.3f}, hand * 1.3f,
-                                                       {{0, Lighten(style.color, 0.25f)}, {1, style.color}}));
+    c.FillCircle(cx, top + len, hand,
+                 Gradient::Radial({cx - hand * 0.3f, top + len - hand * 0.3f}, hand * 1.3f,
+                                  {{0, Lighten(style.color, 0.25f)}, {1, style.color}}));
     c.NewPath();
     return Finish(c, style, CreaturePart::Arm, {cx, top});
 }
@@ -289,8 +291,8 @@ CreatureTexture DrawFoot(const CreatureStyle& style, const CreatureLayout& L) {
     const Color shoe = Darken(style.color, 0.22f);
     c.Save();
     c.Translate(cx, cy);
-    c.Scale(fw * 0.5f, fh * 0.5f);
-    c.FillCircle(0, 0, 1 + line / (fh * 0.5f), Outline(style.color));
+    c.Scale(fw * 0.5f + line, fh * 0.5f + line);
+    c.FillCircle(0, 0, 1, Outline(style.color));
     c.Restore();
     c.Save();
     c.Translate(cx, cy);
@@ -309,9 +311,9 @@ CreatureTexture DrawFoot(const CreatureStyle& style, const CreatureLayout& L) {
 CreatureTexture DrawShadowPart(const CreatureStyle& style, const CreatureLayout& L) {
     float feet = (L.footRight.x - L.footLeft.x) + L.footWidth;
     float w = std::max(L.inkWidth, feet) * 1.15f * style.em, h = 0.13f * style.em;
-    auto t = BlobShadowTexture(Side(w), Side(h));
-    t->SetName("creature-" + style.letter + "-shadow");
-    return {t, {0.5f, 0.5f}};
+    Canvas c(Side(w + 2 * PAD), Side(h + 2 * PAD));
+    DrawBlobShadow(c, c.width() * 0.5f, c.height() * 0.5f, w * 0.5f, h * 0.5f);
+    return Finish(c, style, CreaturePart::Shadow, {c.width() * 0.5f, c.height() * 0.5f});
 }
 
 // --- Props ---------------------------------------------------------------------------------
@@ -375,7 +377,8 @@ float EyelidRadius(const CreatureLayout& layout, float em) {
     return layout.eyeRadius * em + FaceLine(layout, em) * 0.5f;
 }
 
-CreatureTexture DrawCreaturePart(const CreatureStyle& style, const CreatureLayout& layout, CreaturePart part) {
+CreatureTexture DrawCreaturePart(const CreatureStyle& style, const CreatureLayout& layout,
+                                 CreaturePart part) {
     switch (part) {
         case CreaturePart::Body:
             return DrawBody(style, layout);
@@ -414,7 +417,8 @@ CreatureTexture DrawCreaturePart(const CreatureStyle& style, const CreatureLayou
 namespace {
 
 // Paints `part` with its pivot at (x, y) canvas pixels, turned `degrees` clockwise on screen.
-void Place(Canvas& canvas, const CreatureTexture& part, float x, float y, float degrees = 0, bool mirror = false) {
+void Place(Canvas& canvas, const CreatureTexture& part, float x, float y, float degrees = 0,
+           bool mirror = false) {
     if (!part.texture) return;
     const float w = static_cast<float>(part.texture->width()), h = static_cast<float>(part.texture->height());
     canvas.Save();
@@ -427,7 +431,8 @@ void Place(Canvas& canvas, const CreatureTexture& part, float x, float y, float 
 
 }  // namespace
 
-void DrawCreature(Canvas& canvas, float x, float groundY, const CreatureStyle& style, const CreatureLayout& L) {
+void DrawCreature(Canvas& canvas, float x, float groundY, const CreatureStyle& style,
+                  const CreatureLayout& L) {
     const float em = style.em;
     auto px = [&](float lx) { return x + lx * em; };
     auto py = [&](float ly) { return groundY - ly * em; };

@@ -64,6 +64,7 @@ float EyelidRadius(const CreatureLayout& layout, float em);
 
 /// The creature at rest, its ground point at (x, groundY) canvas pixels, at style.em pixels per
 /// em (contact sheets and pictures of the row).
-void DrawCreature(Canvas& canvas, float x, float groundY, const CreatureStyle& style, const CreatureLayout& layout);
+void DrawCreature(Canvas& canvas, float x, float groundY, const CreatureStyle& style,
+                  const CreatureLayout& layout);
 
 }  // namespace art

@@ -50,7 +50,8 @@ std::vector<float> SquaredDistanceTo(const Mask& source, int w, int h) {
             // z[0] lies below every crossing of finite values, so k never drops under 0.
             while (true) {
                 int p = v[k];
-                s = ((f[q] + static_cast<float>(q) * q) - (f[p] + static_cast<float>(p) * p)) / (2.0f * (q - p));
+                s = ((f[q] + static_cast<float>(q) * q) - (f[p] + static_cast<float>(p) * p)) /
+                    (2.0f * (q - p));
                 if (s <= z[k]) {
                     --k;
                     continue;
@@ -165,7 +166,8 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
 
     Mask inkMask(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) inkMask[static_cast<size_t>(y) * w + x] = pixels->GetPixel32(x, y).a >= 128;
+        for (int x = 0; x < w; ++x)
+            inkMask[static_cast<size_t>(y) * w + x] = pixels->GetPixel32(x, y).a >= 128;
     Mask main = LargestPiece(inkMask, w, h);
     if (main.empty()) return std::nullopt;
     Mask solid = FillHoles(main, w, h);
@@ -188,11 +190,13 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     auto toLayoutY = [&](float ry) { return (inkBottom - (ry - offsetY)) / PROBE_EM + L.bodyLift; };
 
     // Face: the roomiest place, higher places winning near-ties.
-    std::vector<float> room = SquaredDistanceTo([&] {
-        Mask gaps(closed.size());
-        for (size_t i = 0; i < closed.size(); ++i) gaps[i] = closed[i] ? 0 : 1;
-        return gaps;
-    }(), w, h);
+    std::vector<float> room = SquaredDistanceTo(
+        [&] {
+            Mask gaps(closed.size());
+            for (size_t i = 0; i < closed.size(); ++i) gaps[i] = closed[i] ? 0 : 1;
+            return gaps;
+        }(),
+        w, h);
     float bestScore = -1;
     int bestIndex = -1;
     for (int y = 0; y < h; ++y) {
@@ -207,13 +211,16 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     const float faceX = (bestIndex % w) + 0.5f, faceY = (bestIndex / w) + 0.5f;
     L.face = {toLayoutX(faceX), toLayoutY(faceY)};
     L.faceRoom = std::sqrt(room[static_cast<size_t>(bestIndex)]) / PROBE_EM;
-    L.eyeRadius = std::clamp(L.faceRoom * 0.42f, 0.072f, 0.092f);
+    L.eyeRadius = std::clamp(L.faceRoom * 0.42f, 0.08f, 0.092f);
     // The eyes go up to the top of the shape above the face, peeking over its edge, so they
     // never hide what makes the letter itself (the join of "a", the bar and counter of "e").
     int topRow = bestIndex / w;
     const int faceColumn = bestIndex % w;
     while (topRow > 0 && closed[static_cast<size_t>(topRow - 1) * w + faceColumn]) --topRow;
-    const float shapeTop = toLayoutY(topRow + 0.5f);
+    // Only as far as the face's own room reaches, though: the eyes of "f" stay by its bar rather
+    // than climbing the stem to hide the hook that tells it from "t".
+    const float shapeTop =
+        std::min(toLayoutY(topRow + 0.5f), L.face.y + L.faceRoom * 1.25f + L.eyeRadius * EYE_SINK);
     const float eyeY = std::max(L.face.y + L.eyeRadius * 0.35f, shapeTop - L.eyeRadius * EYE_SINK);
     const float eyeGap = L.eyeRadius * 1.08f;
     L.eyeLeft = {L.face.x - eyeGap, eyeY};
@@ -226,7 +233,8 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     auto rasterY = [&](float ly) { return offsetY + inkBottom - (ly - L.bodyLift) * PROBE_EM; };
     auto mouthIsClean = [&](float top) {
         int inkCount = 0, tummyCount = 0, total = 0;
-        const float x0 = rasterX(L.mouth.x - L.mouthWidth * 0.6f), x1 = rasterX(L.mouth.x + L.mouthWidth * 0.6f);
+        const float x0 = rasterX(L.mouth.x - L.mouthWidth * 0.6f),
+                    x1 = rasterX(L.mouth.x + L.mouthWidth * 0.6f);
         const float y0 = rasterY(top + L.eyeRadius * 0.1f), y1 = rasterY(top - L.mouthWidth * 0.55f);
         for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y) {
             for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {

@@ -47,7 +47,8 @@ engine::SpritePtr LoadPart(const std::string& path) {
     drawn.texture->SetName(path);
     engine::Rect whole{0, 0, static_cast<float>(drawn.texture->width()),
                        static_cast<float>(drawn.texture->height())};
-    return std::make_shared<engine::Sprite>(drawn.texture, whole, drawn.pivot, CharacterArt::PIXELS_PER_UNIT, path);
+    return std::make_shared<engine::Sprite>(drawn.texture, whole, drawn.pivot, CharacterArt::PIXELS_PER_UNIT,
+                                            path);
 }
 
 }  // namespace
@@ -75,11 +76,14 @@ std::optional<art::CreatureLayout> CharacterArt::Layout(std::string_view letter)
 engine::SpriteRef CharacterArt::Sprite(std::string_view letter, art::CreaturePart part) {
     engine::SpritePtr sprite = engine::Resources::LoadSprite(SpritePath(letter, part));
     if (!sprite) return {};
-    return {.texture = sprite->texture(), .rect = {}, .pivot = sprite->pivot(),
+    return {.texture = sprite->texture(),
+            .rect = {},
+            .pivot = sprite->pivot(),
             .pixelsPerUnit = sprite->pixelsPerUnit()};
 }
 
 void CharacterArt::Prepare(std::string_view letter) {
     if (!Layout(letter)) return;  // the build reports it
-    for (art::CreaturePart part : art::AllCreatureParts()) engine::Resources::LoadSprite(SpritePath(letter, part));
+    for (art::CreaturePart part : art::AllCreatureParts())
+        engine::Resources::LoadSprite(SpritePath(letter, part));
 }

@@ -114,8 +114,12 @@ class Motion {
 // the clip's real length when baked.
 class ClipBuilder {
   public:
-    ClipBuilder(std::string name, float length, float design, const std::vector<CharacterRig::Channel>& channels)
-        : name_(std::move(name)), length_(length), design_(design > 0 ? design : length), channels_(channels) {}
+    ClipBuilder(std::string name, float length, float design,
+                const std::vector<CharacterRig::Channel>& channels)
+        : name_(std::move(name)),
+          length_(length),
+          design_(design > 0 ? design : length),
+          channels_(channels) {}
 
     Motion& operator()(const std::string& path, AnimationProperty property) {
         auto key = std::make_pair(path, property);
@@ -186,8 +190,10 @@ void Idle(ClipBuilder& c) {
 
 void Song(ClipBuilder& c, float length, float beat) {
     // Eased in over the first beat and out over the last, so the song starts and ends at rest.
-    auto envelope = [=](float t) { return Smooth(0, std::min(beat, length * 0.25f), t) *
-                                          (1 - Smooth(length - std::min(beat * 1.5f, length * 0.25f), length, t)); };
+    auto envelope = [=](float t) {
+        return Smooth(0, std::min(beat, length * 0.25f), t) *
+               (1 - Smooth(length - std::min(beat * 1.5f, length * 0.25f), length, t));
+    };
     auto hop = [=](float t) { return std::fabs(std::sin(PI * t / beat)); };
     auto sway = [=](float t) { return std::sin(PI * t / (2 * beat)); };
     c(R::PIVOT, P::LocalPosition).Add([=](float t) { return V(0, 0.16f * envelope(t) * hop(t)); });
@@ -198,8 +204,12 @@ void Song(ClipBuilder& c, float length, float beat) {
         return Squash(envelope(t) * (0.06f * landing - 0.025f * h)) - S(1);
     });
     c(R::BODY, P::LocalEulerAngles).Add([=](float t) { return Z(5 * envelope(t) * sway(t)); });
-    c(R::ARM_L, P::LocalEulerAngles).Add([=](float t) { return Z(-40 * envelope(t) * std::max(0.0f, sway(t))); });
-    c(R::ARM_R, P::LocalEulerAngles).Add([=](float t) { return Z(40 * envelope(t) * std::max(0.0f, -sway(t))); });
+    c(R::ARM_L, P::LocalEulerAngles).Add([=](float t) {
+        return Z(-40 * envelope(t) * std::max(0.0f, sway(t)));
+    });
+    c(R::ARM_R, P::LocalEulerAngles).Add([=](float t) {
+        return Z(40 * envelope(t) * std::max(0.0f, -sway(t)));
+    });
     c(R::SMILE, P::LocalScale).Add([=](float t) { return -S(envelope(t)); });
     c(R::MOUTH_OPEN, P::LocalScale).Add([=](float t) {
         float e = envelope(t);
@@ -208,11 +218,15 @@ void Song(ClipBuilder& c, float length, float beat) {
 }
 
 void Wave(ClipBuilder& c) {
-    c(R::PIVOT, P::LocalPosition).Move(0, 0.15f, V(0, 0.14f), E::EaseOutQuad).Move(0.15f, 0.32f, V(0, 0), E::EaseInQuad);
+    c(R::PIVOT, P::LocalPosition)
+        .Move(0, 0.15f, V(0, 0.14f), E::EaseOutQuad)
+        .Move(0.15f, 0.32f, V(0, 0), E::EaseInQuad);
     c(R::BODY, P::LocalScale)
         .Move(0.32f, 0.42f, Squash(0.05f), E::EaseOutQuad)
         .Move(0.42f, 0.7f, S(1), E::EaseOutBack);
-    c(R::BODY, P::LocalEulerAngles).Move(0.2f, 0.5f, Z(4), E::EaseOutSine).Move(1.35f, 1.8f, Z(0), E::EaseInOutSine);
+    c(R::BODY, P::LocalEulerAngles)
+        .Move(0.2f, 0.5f, Z(4), E::EaseOutSine)
+        .Move(1.35f, 1.8f, Z(0), E::EaseInOutSine);
     c(R::ARM_R, P::LocalEulerAngles)
         .Move(0, 0.35f, Z(150), E::EaseOutBack)
         .Move(1.35f, 1.8f, Z(ARM), E::EaseInOutQuad)
@@ -220,22 +234,38 @@ void Wave(ClipBuilder& c) {
             if (t < 0.35f || t > 1.35f) return Z(0);
             return Z(18 * std::sin(2 * PI * (t - 0.35f) / (1.0f / 3)));
         });
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.1f, 0.4f, Z(-ARM - 10), E::EaseOutSine).Move(1.35f, 1.8f, Z(-ARM), E::EaseInOutSine);
-    c(R::SMILE, P::LocalScale).Move(0.15f, 0.25f, S(0), E::EaseInQuad).Move(1.45f, 1.7f, S(1), E::EaseOutBack);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.1f, 0.4f, Z(-ARM - 10), E::EaseOutSine)
+        .Move(1.35f, 1.8f, Z(-ARM), E::EaseInOutSine);
+    c(R::SMILE, P::LocalScale)
+        .Move(0.15f, 0.25f, S(0), E::EaseInQuad)
+        .Move(1.45f, 1.7f, S(1), E::EaseOutBack);
     c(R::MOUTH_OPEN, P::LocalScale)
         .Move(0.2f, 0.4f, S(0.8f, 0.6f), E::EaseOutBack)
         .Move(1.3f, 1.5f, S(1, 0), E::EaseInQuad);
 }
 
 void LookAtStars(ClipBuilder& c) {
-    const Vector3 up = V(0.01f, 0.14f);
+    const Vector3 up = V(0.01f, 0.12f);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0, 0.25f, up, E::EaseOutBack).Move(1.0f, 1.4f, PUPIL, E::EaseInOutSine);
-    c(R::BODY, P::LocalScale).Move(0, 0.3f, S(0.98f, 1.04f), E::EaseOutSine).Move(1.0f, 1.4f, S(1), E::EaseInOutSine);
-    c(R::BODY, P::LocalEulerAngles).Move(0, 0.3f, Z(-3), E::EaseOutSine).Move(1.0f, 1.4f, Z(0), E::EaseInOutSine);
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.1f, 0.4f, Z(-55), E::EaseOutBack).Move(1.0f, 1.4f, Z(-ARM), E::EaseInOutSine);
-    c(R::ARM_R, P::LocalEulerAngles).Move(0.1f, 0.4f, Z(55), E::EaseOutBack).Move(1.0f, 1.4f, Z(ARM), E::EaseInOutSine);
-    c(R::SMILE, P::LocalScale).Move(0.1f, 0.4f, S(1.2f), E::EaseOutBack).Move(1.0f, 1.4f, S(1), E::EaseInOutSine);
+        c(*pupil, P::LocalPosition)
+            .Move(0, 0.25f, up, E::EaseOutBack)
+            .Move(1.0f, 1.4f, PUPIL, E::EaseInOutSine);
+    c(R::BODY, P::LocalScale)
+        .Move(0, 0.3f, S(0.98f, 1.04f), E::EaseOutSine)
+        .Move(1.0f, 1.4f, S(1), E::EaseInOutSine);
+    c(R::BODY, P::LocalEulerAngles)
+        .Move(0, 0.3f, Z(-3), E::EaseOutSine)
+        .Move(1.0f, 1.4f, Z(0), E::EaseInOutSine);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.1f, 0.4f, Z(-55), E::EaseOutBack)
+        .Move(1.0f, 1.4f, Z(-ARM), E::EaseInOutSine);
+    c(R::ARM_R, P::LocalEulerAngles)
+        .Move(0.1f, 0.4f, Z(55), E::EaseOutBack)
+        .Move(1.0f, 1.4f, Z(ARM), E::EaseInOutSine);
+    c(R::SMILE, P::LocalScale)
+        .Move(0.1f, 0.4f, S(1.2f), E::EaseOutBack)
+        .Move(1.0f, 1.4f, S(1), E::EaseInOutSine);
 }
 
 void BlowBubbles(ClipBuilder& c) {
@@ -256,17 +286,29 @@ void BlowBubbles(ClipBuilder& c) {
         .Move(0.35f, 0.5f, S(0.65f, 0.75f), E::EaseOutBack)
         .Move(1.8f, 2.0f, S(1, 0), E::EaseInQuad);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0.5f, 0.8f, V(0.06f, 0.09f), E::EaseOutSine).Move(1.9f, 2.3f, PUPIL, E::EaseInOutSine);
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.2f, 0.5f, Z(-40), E::EaseOutSine).Move(1.9f, 2.3f, Z(-ARM), E::EaseInOutSine);
-    c(R::ARM_R, P::LocalEulerAngles).Move(0.2f, 0.5f, Z(40), E::EaseOutSine).Move(1.9f, 2.3f, Z(ARM), E::EaseInOutSine);
+        c(*pupil, P::LocalPosition)
+            .Move(0.5f, 0.8f, V(0.06f, 0.09f), E::EaseOutSine)
+            .Move(1.9f, 2.3f, PUPIL, E::EaseInOutSine);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.2f, 0.5f, Z(-40), E::EaseOutSine)
+        .Move(1.9f, 2.3f, Z(-ARM), E::EaseInOutSine);
+    c(R::ARM_R, P::LocalEulerAngles)
+        .Move(0.2f, 0.5f, Z(40), E::EaseOutSine)
+        .Move(1.9f, 2.3f, Z(ARM), E::EaseInOutSine);
 }
 
 void FrameCatch(ClipBuilder& c) {
     auto& frame = c(R::FRAME, P::LocalPosition);
-    frame.Set(0, V(0, 7)).Move(0, 0.45f, V(0, 0), E::EaseInQuad).Move(0.45f, 0.55f, V(0, -0.1f), E::EaseOutQuad)
-        .Move(0.55f, 0.8f, V(0, 0), E::EaseOutBack).Move(1.5f, 1.85f, V(0, 0.35f), E::EaseInBack);
-    c(R::FRAME, P::LocalScale).Set(0, S(1)).Move(1.5f, 1.85f, S(0), E::EaseInBack);
-    c(R::FRAME, P::LocalEulerAngles).Set(0, Z(18)).Move(0, 0.45f, Z(0), E::EaseOutSine)
+    frame.Set(0, V(0, 7))
+        .Move(0.02f, 0.45f, V(0, 0), E::EaseInQuad)
+        .Move(0.45f, 0.55f, V(0, -0.1f), E::EaseOutQuad)
+        .Move(0.55f, 0.8f, V(0, 0), E::EaseOutBack)
+        .Move(1.5f, 1.85f, V(0, 0.35f), E::EaseInBack);
+    // Shown (out of the picture, high above) just after the start, so the clip starts at rest.
+    c(R::FRAME, P::LocalScale).Set(0.02f, S(1)).Move(1.5f, 1.85f, S(0), E::EaseInBack);
+    c(R::FRAME, P::LocalEulerAngles)
+        .Set(0.02f, Z(18))
+        .Move(0.02f, 0.45f, Z(0), E::EaseOutSine)
         .Add([](float t) { return Z(t > 0.8f && t < 1.5f ? 3 * std::sin(2 * PI * (t - 0.8f) / 0.7f) : 0); });
     c(R::BODY, P::LocalScale)
         .Move(0.45f, 0.55f, Squash(0.1f), E::EaseOutQuad)
@@ -275,11 +317,19 @@ void FrameCatch(ClipBuilder& c) {
         return Z(t > 0.8f && t < 1.5f ? -3 * std::sin(2 * PI * (t - 0.8f) / 0.7f) : 0);
     });
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0.1f, 0.4f, V(0, 0.13f), E::EaseOutBack).Move(1.5f, 1.9f, PUPIL, E::EaseInOutSine);
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.6f, 0.9f, Z(-140), E::EaseOutBack).Move(1.5f, 1.95f, Z(-ARM), E::EaseOutBack);
-    c(R::ARM_R, P::LocalEulerAngles).Move(0.6f, 0.9f, Z(140), E::EaseOutBack).Move(1.5f, 1.95f, Z(ARM), E::EaseOutBack);
+        c(*pupil, P::LocalPosition)
+            .Move(0.1f, 0.4f, V(0, 0.12f), E::EaseOutBack)
+            .Move(1.5f, 1.9f, PUPIL, E::EaseInOutSine);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.6f, 0.9f, Z(-140), E::EaseOutBack)
+        .Move(1.5f, 1.95f, Z(-ARM), E::EaseOutBack);
+    c(R::ARM_R, P::LocalEulerAngles)
+        .Move(0.6f, 0.9f, Z(140), E::EaseOutBack)
+        .Move(1.5f, 1.95f, Z(ARM), E::EaseOutBack);
     c(R::SMILE, P::LocalScale).Move(0.5f, 0.6f, S(0), E::EaseInQuad).Move(1.55f, 1.8f, S(1), E::EaseOutBack);
-    c(R::MOUTH_OPEN, P::LocalScale).Move(0.5f, 0.7f, S(0.9f, 0.8f), E::EaseOutBack).Move(1.4f, 1.6f, S(1, 0), E::EaseInQuad);
+    c(R::MOUTH_OPEN, P::LocalScale)
+        .Move(0.5f, 0.7f, S(0.9f, 0.8f), E::EaseOutBack)
+        .Move(1.4f, 1.6f, S(1, 0), E::EaseInQuad);
 }
 
 void FrameThrow(ClipBuilder& c) {
@@ -290,20 +340,31 @@ void FrameThrow(ClipBuilder& c) {
         .Move(0.2f, 0.4f, Squash(0.09f), E::EaseOutQuad)
         .Move(0.4f, 0.55f, Squash(-0.07f), E::EaseOutQuad)
         .Move(0.55f, 0.9f, S(1), E::EaseOutBack);
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.4f, 0.6f, Z(-150), E::EaseOutBack).Move(0.8f, 1.2f, Z(-ARM), E::EaseInOutSine);
-    c(R::ARM_R, P::LocalEulerAngles).Move(0.4f, 0.6f, Z(150), E::EaseOutBack).Move(0.8f, 1.2f, Z(ARM), E::EaseInOutSine);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.4f, 0.6f, Z(-150), E::EaseOutBack)
+        .Move(0.8f, 1.2f, Z(-ARM), E::EaseInOutSine);
+    c(R::ARM_R, P::LocalEulerAngles)
+        .Move(0.4f, 0.6f, Z(150), E::EaseOutBack)
+        .Move(0.8f, 1.2f, Z(ARM), E::EaseInOutSine);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0.45f, 0.7f, V(0.03f, 0.14f), E::EaseOutBack).Move(0.9f, 1.2f, PUPIL, E::EaseInOutSine);
-    c(R::SMILE, P::LocalScale).Move(0.4f, 0.5f, S(1.25f), E::EaseOutBack).Move(0.9f, 1.2f, S(1), E::EaseInOutSine);
+        c(*pupil, P::LocalPosition)
+            .Move(0.45f, 0.7f, V(0.02f, 0.12f), E::EaseOutBack)
+            .Move(0.9f, 1.2f, PUPIL, E::EaseInOutSine);
+    c(R::SMILE, P::LocalScale)
+        .Move(0.4f, 0.5f, S(1.25f), E::EaseOutBack)
+        .Move(0.9f, 1.2f, S(1), E::EaseInOutSine);
 }
 
 void HeartRise(ClipBuilder& c) {
     auto& scale = c(R::HEART, P::LocalScale);
     scale.Move(0.05f, 0.4f, S(1), E::EaseOutBack)
-        .Move(0.5f, 0.65f, S(1.18f), E::EaseOutQuad).Move(0.65f, 0.8f, S(1), E::EaseInQuad)
-        .Move(0.9f, 1.05f, S(1.18f), E::EaseOutQuad).Move(1.05f, 1.2f, S(1), E::EaseInQuad)
+        .Move(0.5f, 0.65f, S(1.18f), E::EaseOutQuad)
+        .Move(0.65f, 0.8f, S(1), E::EaseInQuad)
+        .Move(0.9f, 1.05f, S(1.18f), E::EaseOutQuad)
+        .Move(1.05f, 1.2f, S(1), E::EaseInQuad)
         .Move(1.2f, 2.0f, S(1.25f), E::EaseOutSine)
-        .Move(2.0f, 2.12f, S(1.45f), E::EaseOutQuad).Move(2.12f, 2.25f, S(0), E::EaseInBack);
+        .Move(2.0f, 2.12f, S(1.45f), E::EaseOutQuad)
+        .Move(2.12f, 2.25f, S(0), E::EaseInBack);
     c(R::HEART, P::LocalPosition).Move(1.2f, 2.2f, V(0, 2.2f), E::EaseInOutSine).Add([](float t) {
         return V(t > 1.2f ? 0.15f * std::sin(2 * PI * (t - 1.2f) / 0.5f) : 0, 0);
     });
@@ -313,11 +374,19 @@ void HeartRise(ClipBuilder& c) {
     c(R::BODY, P::LocalEulerAngles).Add([](float t) {
         return Z(t > 0.4f && t < 1.9f ? 3 * std::sin(2 * PI * (t - 0.4f) / 0.75f) : 0);
     });
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.05f, 0.35f, Z(-75), E::EaseOutBack).Move(1.9f, 2.4f, Z(-ARM), E::EaseInOutSine);
-    c(R::ARM_R, P::LocalEulerAngles).Move(0.05f, 0.35f, Z(75), E::EaseOutBack).Move(1.9f, 2.4f, Z(ARM), E::EaseInOutSine);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.05f, 0.35f, Z(-75), E::EaseOutBack)
+        .Move(1.9f, 2.4f, Z(-ARM), E::EaseInOutSine);
+    c(R::ARM_R, P::LocalEulerAngles)
+        .Move(0.05f, 0.35f, Z(75), E::EaseOutBack)
+        .Move(1.9f, 2.4f, Z(ARM), E::EaseInOutSine);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(1.2f, 1.8f, V(0, 0.13f), E::EaseInOutSine).Move(2.05f, 2.4f, PUPIL, E::EaseInOutSine);
-    c(R::SMILE, P::LocalScale).Move(0.1f, 0.4f, S(1.25f), E::EaseOutBack).Move(2.0f, 2.4f, S(1), E::EaseInOutSine);
+        c(*pupil, P::LocalPosition)
+            .Move(1.2f, 1.8f, V(0, 0.12f), E::EaseInOutSine)
+            .Move(2.05f, 2.4f, PUPIL, E::EaseInOutSine);
+    c(R::SMILE, P::LocalScale)
+        .Move(0.1f, 0.4f, S(1.25f), E::EaseOutBack)
+        .Move(2.0f, 2.4f, S(1), E::EaseInOutSine);
 }
 
 void JumpOffscreen(ClipBuilder& c) {
@@ -328,7 +397,8 @@ void JumpOffscreen(ClipBuilder& c) {
     c(R::PIVOT, P::LocalPosition).Move(0.15f, 0.8f, V(0, CharacterClips::JUMP_HEIGHT), E::EaseOutQuad);
     c(R::ARM_L, P::LocalEulerAngles).Move(0.1f, 0.3f, Z(-150), E::EaseOutBack);
     c(R::ARM_R, P::LocalEulerAngles).Move(0.1f, 0.3f, Z(150), E::EaseOutBack);
-    for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R}) c(*pupil, P::LocalPosition).Move(0.1f, 0.3f, V(0, 0.13f), E::EaseOutBack);
+    for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
+        c(*pupil, P::LocalPosition).Move(0.1f, 0.3f, V(0, 0.12f), E::EaseOutBack);
     c(R::SMILE, P::LocalScale).Move(0.1f, 0.18f, S(0), E::EaseInQuad);
     c(R::MOUTH_OPEN, P::LocalScale).Move(0.15f, 0.3f, S(0.85f, 0.85f), E::EaseOutBack);
 }
@@ -344,27 +414,37 @@ void JumpOffCloud(ClipBuilder& c) {
     c(R::ARM_L, P::LocalEulerAngles).Move(0.12f, 0.3f, Z(-150), E::EaseOutBack);
     c(R::ARM_R, P::LocalEulerAngles).Move(0.12f, 0.3f, Z(150), E::EaseOutBack);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Move(0.1f, 0.25f, V(0, 0.12f), E::EaseOutBack).Move(0.35f, 0.5f, V(0, -0.12f), E::EaseOutBack);
+        c(*pupil, P::LocalPosition)
+            .Move(0.1f, 0.25f, V(0, 0.12f), E::EaseOutBack)
+            .Move(0.35f, 0.5f, V(0, -0.12f), E::EaseOutBack);
     c(R::SMILE, P::LocalScale).Move(0.1f, 0.18f, S(0), E::EaseInQuad);
     c(R::MOUTH_OPEN, P::LocalScale).Move(0.15f, 0.3f, S(0.7f, 0.9f), E::EaseOutBack);
 }
 
 void CloudWrong(ClipBuilder& c) {
-    c(R::BODY, P::LocalScale).Move(0, 0.15f, S(0.95f, 1.06f), E::EaseOutQuad).Move(0.15f, 0.5f, S(1), E::EaseOutBack);
+    c(R::BODY, P::LocalScale)
+        .Move(0, 0.15f, S(0.95f, 1.06f), E::EaseOutQuad)
+        .Move(0.15f, 0.5f, S(1), E::EaseOutBack);
     c(R::BODY, P::LocalEulerAngles).Add([](float t) {
         if (t < 0.1f || t > 1.2f) return Z(0);
         float u = (t - 0.1f) / 1.1f;
         return Z(7 * std::sin(2 * PI * 2 * u) * (1 - u));
     });
-    c(R::ARM_L, P::LocalEulerAngles).Move(0.1f, 0.35f, Z(-95), E::EaseOutBack).Move(1.1f, 1.5f, Z(-ARM), E::EaseInOutSine);
-    c(R::ARM_R, P::LocalEulerAngles).Move(0.1f, 0.35f, Z(95), E::EaseOutBack).Move(1.1f, 1.5f, Z(ARM), E::EaseInOutSine);
+    c(R::ARM_L, P::LocalEulerAngles)
+        .Move(0.1f, 0.35f, Z(-95), E::EaseOutBack)
+        .Move(1.1f, 1.5f, Z(-ARM), E::EaseInOutSine);
+    c(R::ARM_R, P::LocalEulerAngles)
+        .Move(0.1f, 0.35f, Z(95), E::EaseOutBack)
+        .Move(1.1f, 1.5f, Z(ARM), E::EaseInOutSine);
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
         c(*pupil, P::LocalPosition)
             .Move(0.1f, 0.3f, V(-0.08f, -0.06f), E::EaseOutBack)
             .Move(0.5f, 0.7f, V(0.08f, -0.06f), E::EaseInOutSine)
             .Move(1.1f, 1.4f, PUPIL, E::EaseInOutSine);
     c(R::SMILE, P::LocalScale).Move(0.05f, 0.15f, S(0), E::EaseInQuad).Move(1.2f, 1.5f, S(1), E::EaseOutBack);
-    c(R::MOUTH_OPEN, P::LocalScale).Move(0.1f, 0.3f, S(0.5f, 0.5f), E::EaseOutBack).Move(1.1f, 1.3f, S(1, 0), E::EaseInQuad);
+    c(R::MOUTH_OPEN, P::LocalScale)
+        .Move(0.1f, 0.3f, S(0.5f, 0.5f), E::EaseOutBack)
+        .Move(1.1f, 1.3f, S(1, 0), E::EaseInQuad);
 }
 
 void Run(ClipBuilder& c, float direction) {
@@ -377,7 +457,8 @@ void Run(ClipBuilder& c, float direction) {
         .Set(0, V(-direction * CharacterClips::RUN_DISTANCE, 0))
         .Move(0, arrive, V(0, 0), E::EaseOutQuad)
         .Add([=](float t) { return V(0, 0.22f * running(t) * std::fabs(std::sin(phase(t)))); });
-    for (int k = 1; k <= steps; ++k) c(R::PIVOT, P::LocalPosition).Break(arrive * static_cast<float>(k) / steps);
+    for (int k = 1; k <= steps; ++k)
+        c(R::PIVOT, P::LocalPosition).Break(arrive * static_cast<float>(k) / steps);
     c(R::BODY, P::LocalEulerAngles)
         .Move(0, 0.15f, Z(-8 * direction), E::EaseOutSine)
         .Move(1.05f, 1.3f, Z(4 * direction), E::EaseOutSine)
@@ -393,10 +474,16 @@ void Run(ClipBuilder& c, float direction) {
         float s = -std::sin(phase(t));
         return V(0.12f * s, 0.1f * std::max(0.0f, s)) * running(t);
     });
-    c(R::ARM_L, P::LocalEulerAngles).Add([=](float t) { return Z(-28 * std::max(0.0f, std::sin(phase(t))) * running(t)); });
-    c(R::ARM_R, P::LocalEulerAngles).Add([=](float t) { return Z(28 * std::max(0.0f, -std::sin(phase(t))) * running(t)); });
+    c(R::ARM_L, P::LocalEulerAngles).Add([=](float t) {
+        return Z(-28 * std::max(0.0f, std::sin(phase(t))) * running(t));
+    });
+    c(R::ARM_R, P::LocalEulerAngles).Add([=](float t) {
+        return Z(28 * std::max(0.0f, -std::sin(phase(t))) * running(t));
+    });
     for (const auto* pupil : {&R::PUPIL_L, &R::PUPIL_R})
-        c(*pupil, P::LocalPosition).Set(0, PUPIL + V(0.07f * direction, 0)).Move(1.0f, 1.4f, PUPIL, E::EaseInOutSine);
+        c(*pupil, P::LocalPosition)
+            .Set(0, PUPIL + V(0.07f * direction, 0))
+            .Move(1.0f, 1.4f, PUPIL, E::EaseInOutSine);
     c(R::SMILE, P::LocalScale).Move(0, 0.2f, S(1.2f), E::EaseOutSine).Move(1.2f, 1.5f, S(1), E::EaseOutBack);
 }
 
@@ -478,6 +565,71 @@ std::vector<CharacterRig::Channel> NoteChannels() {
     return out;
 }
 
+engine::AnimationClipPtr MakeBubbleProp(float length) {
+    static const std::vector<CharacterRig::Channel> channels = BubbleChannels();
+    ClipBuilder c("bubble_prop@blow_bubbles", length, AnimationDurations{}.bubbles, channels);
+    // Five bubbles, one per puff, drifting out to alternate sides first and then up (so they
+    // never cover the face), each popping in turn.
+    const float sizes[R::BUBBLES] = {0.9f, 0.7f, 1.05f, 0.8f, 0.95f};
+    const Vector3 ends[R::BUBBLES] = {V(1.3f, 1.2f), V(-1.2f, 1.6f), V(1.6f, 2.3f), V(-1.5f, 2.5f),
+                                      V(0.9f, 2.9f)};
+    const float pops[R::BUBBLES] = {1.5f, 1.75f, 2.0f, 2.15f, 2.3f};
+    for (int k = 0; k < R::BUBBLES; ++k) {
+        std::string name = "bubble_" + std::to_string(k);
+        const float born = 0.5f + 0.25f * k, pop = pops[k];
+        const Vector3 end = ends[k];
+        c(name, P::LocalScale)
+            .Move(born, born + 0.3f, S(sizes[k]), E::EaseOutBack)
+            .Move(pop - 0.08f, pop, S(sizes[k] * 1.2f), E::EaseOutQuad)
+            .Move(pop, pop + 0.05f, S(0), E::EaseInQuad);
+        c(name, P::LocalPosition)
+            .Move(born, pop, V(end.x, 0), E::EaseOutCubic)
+            .Add([born, pop, end, k](float t) {
+                if (t <= born) return V(0, 0);
+                float u = std::min(1.0f, (t - born) / (pop - born));
+                float rise = end.y * engine::Ease::Evaluate(E::EaseInOutSine, u);
+                return V(0.08f * std::sin(2 * PI * (t - born) / (0.6f + 0.1f * k)), rise);
+            });
+    }
+    return c.Build();
+}
+
+engine::AnimationClipPtr MakeSongProp(const CharacterClips::SongTiming& song) {
+    static const std::vector<CharacterRig::Channel> channels = NoteChannels();
+    const float cycle = 4 * std::max(0.2f, song.beatSeconds);
+    ClipBuilder c("song_prop@song", cycle, cycle, channels);
+    // Three notes rising in turn, swaying as they go, each a third of a cycle after the other;
+    // each is gone (scale 0) at the cycle's seam, so the loop is seamless.
+    for (int k = 0; k < R::NOTES; ++k) {
+        std::string name = "note_" + std::to_string(k);
+        float born = cycle * k / R::NOTES * 0.9f, life = cycle * 0.55f, side = k % 2 == 0 ? 1.0f : -1.0f;
+        c(name, P::LocalScale)
+            .Move(born, born + life * 0.25f, S(1), E::EaseOutBack)
+            .Move(born + life * 0.75f, born + life, S(0), E::EaseInBack);
+        c(name, P::LocalPosition)
+            .Set(born, V(0.3f * side, 0))
+            .Move(born, born + life, V(0.8f * side, 1.3f), E::EaseOutSine);
+        c(name, P::LocalEulerAngles).Add([=](float t) {
+            return Z(t > born && t < born + life ? 14 * std::sin(2 * PI * (t - born) / life) * side : 0);
+        });
+    }
+    return c.Build(engine::WrapMode::Loop);
+}
+
+// Clips by what makes them: kind (or prop), length and beat. Built once per process.
+constexpr int PROP_BUBBLES = 100;
+constexpr int PROP_SONG = 101;
+
+engine::AnimationClipPtr Shared(int kind, float length, float beat,
+                                const std::function<engine::AnimationClipPtr()>& make) {
+    static std::mutex mutex;
+    static std::map<std::tuple<int, float, float>, engine::AnimationClipPtr> clips;
+    std::lock_guard lock(mutex);
+    auto& clip = clips[{kind, length, beat}];
+    if (!clip) clip = make();
+    return clip;
+}
+
 }  // namespace
 
 std::string CharacterClips::LowerName(Enums::CharacterAnimations kind) {
@@ -524,64 +676,18 @@ float CharacterClips::Length(Enums::CharacterAnimations kind, const AnimationDur
 
 engine::AnimationClipPtr CharacterClips::BodyClip(Enums::CharacterAnimations kind, float length,
                                                   const SongTiming& song) {
-    if (kind == Anim::Song) return MakeBody(kind, length, song);
-    // Shared: every character with the same lengths plays the very same clip.
-    static std::mutex mutex;
-    static std::map<std::pair<Anim, float>, engine::AnimationClipPtr> shared;
-    std::lock_guard lock(mutex);
-    auto& clip = shared[{kind, length}];
-    if (!clip) clip = MakeBody(kind, length, song);
-    return clip;
+    // Shared: every character with the same lengths (and, for the song, the same tune's timing)
+    // plays the very same clip, and a character loaded again reuses its clips.
+    const float beat = kind == Anim::Song ? song.beatSeconds : 0;
+    return Shared(static_cast<int>(kind), length, beat, [&] { return MakeBody(kind, length, song); });
 }
 
 engine::AnimationClipPtr CharacterClips::BubblePropClip(float length) {
-    static const std::vector<CharacterRig::Channel> channels = BubbleChannels();
-    ClipBuilder c("bubble_prop@blow_bubbles", length, AnimationDurations{}.bubbles, channels);
-    // Five bubbles, one per puff, drifting out to alternate sides first and then up (so they
-    // never cover the face), each popping in turn.
-    const float sizes[R::BUBBLES] = {0.9f, 0.7f, 1.05f, 0.8f, 0.95f};
-    const Vector3 ends[R::BUBBLES] = {V(1.3f, 1.2f), V(-1.2f, 1.6f), V(1.6f, 2.3f), V(-1.5f, 2.5f), V(0.9f, 2.9f)};
-    const float pops[R::BUBBLES] = {1.5f, 1.75f, 2.0f, 2.15f, 2.3f};
-    for (int k = 0; k < R::BUBBLES; ++k) {
-        std::string name = "bubble_" + std::to_string(k);
-        const float born = 0.5f + 0.25f * k, pop = pops[k];
-        const Vector3 end = ends[k];
-        c(name, P::LocalScale)
-            .Move(born, born + 0.3f, S(sizes[k]), E::EaseOutBack)
-            .Move(pop - 0.08f, pop, S(sizes[k] * 1.2f), E::EaseOutQuad)
-            .Move(pop, pop + 0.05f, S(0), E::EaseInQuad);
-        c(name, P::LocalPosition)
-            .Move(born, pop, V(end.x, 0), E::EaseOutCubic)
-            .Add([born, pop, end, k](float t) {
-                if (t <= born) return V(0, 0);
-                float u = std::min(1.0f, (t - born) / (pop - born));
-                float rise = end.y * engine::Ease::Evaluate(E::EaseInOutSine, u);
-                return V(0.08f * std::sin(2 * PI * (t - born) / (0.6f + 0.1f * k)), rise);
-            });
-    }
-    return c.Build();
+    return Shared(PROP_BUBBLES, length, 0, [&] { return MakeBubbleProp(length); });
 }
 
 engine::AnimationClipPtr CharacterClips::SongPropClip(const SongTiming& song) {
-    static const std::vector<CharacterRig::Channel> channels = NoteChannels();
-    const float cycle = 4 * std::max(0.2f, song.beatSeconds);
-    ClipBuilder c("song_prop@song", cycle, cycle, channels);
-    // Three notes rising in turn, swaying as they go, each a third of a cycle after the other;
-    // each is gone (scale 0) at the cycle's seam, so the loop is seamless.
-    for (int k = 0; k < R::NOTES; ++k) {
-        std::string name = "note_" + std::to_string(k);
-        float born = cycle * k / R::NOTES * 0.9f, life = cycle * 0.55f, side = k % 2 == 0 ? 1.0f : -1.0f;
-        c(name, P::LocalScale)
-            .Move(born, born + life * 0.25f, S(1), E::EaseOutBack)
-            .Move(born + life * 0.75f, born + life, S(0), E::EaseInBack);
-        c(name, P::LocalPosition)
-            .Set(born, V(0.3f * side, 0))
-            .Move(born, born + life, V(0.8f * side, 1.3f), E::EaseOutSine);
-        c(name, P::LocalEulerAngles).Add([=](float t) {
-            return Z(t > born && t < born + life ? 14 * std::sin(2 * PI * (t - born) / life) * side : 0);
-        });
-    }
-    return c.Build(engine::WrapMode::Loop);
+    return Shared(PROP_SONG, 0, song.beatSeconds, [&] { return MakeSongProp(song); });
 }
 
 void CharacterClips::AddBodyClips(engine::Animation& player, std::string_view playerName,

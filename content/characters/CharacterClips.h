@@ -62,7 +62,8 @@ class CharacterClips {
 
     /// The body clip of `kind` (not None), `length` seconds long; song timing only matters for
     /// Song. Clips other than the song are shared between characters with the same lengths.
-    static engine::AnimationClipPtr BodyClip(Enums::CharacterAnimations kind, float length, const SongTiming& song);
+    static engine::AnimationClipPtr BodyClip(Enums::CharacterAnimations kind, float length,
+                                             const SongTiming& song);
     /// The bubble prop's clip (its children "bubble_0" … are blown out, float up and pop).
     static engine::AnimationClipPtr BubblePropClip(float length);
     /// The song prop's looping clip: notes rising from the head, four beats a cycle.

@@ -75,7 +75,8 @@ void CharacterEyes::Update() {
         // Out with a little overshoot, hold, and back: a look around, not a twitch.
         float u = glanceTime / glanceSeconds;
         float out = engine::Ease::Evaluate(engine::EaseType::EaseOutBack, std::min(1.0f, u / 0.25f));
-        float back = engine::Ease::Evaluate(engine::EaseType::EaseInOutSine, std::clamp((u - 0.7f) / 0.3f, 0.0f, 1.0f));
+        float back = engine::Ease::Evaluate(engine::EaseType::EaseInOutSine,
+                                            std::clamp((u - 0.7f) / 0.3f, 0.0f, 1.0f));
         offset = glanceSide * glanceDistance * out * (1 - back);
     }
     SetGlance(offset);

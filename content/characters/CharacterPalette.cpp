@@ -50,14 +50,18 @@ engine::Color CharacterPalette::ColorOf(int index) {
     // lightness than the rest; a gentle bump keeps them all equally friendly.
     float toYellow = std::cos((hue - 100) * engine::Mathf::Deg2Rad);
     float toBlue = std::cos((hue - 265) * engine::Mathf::Deg2Rad);
+    // Hues in neighbouring slots (letters seven apart) alternate a little in lightness, so even
+    // those two are told apart at a glance.
+    int slot = ((((index % COUNT) + COUNT) % COUNT) * HUE_STEP) % COUNT;
     float lightness = LIGHTNESS + 0.11f * std::max(0.0f, toYellow) * std::max(0.0f, toYellow) -
-                      0.03f * std::max(0.0f, toBlue);
+                      0.03f * std::max(0.0f, toBlue) + (slot % 2 == 0 ? 0.035f : -0.035f);
     return FromOklch(lightness, CHROMA, hue);
 }
 
 engine::Color CharacterPalette::ColorOf(std::string_view letter) {
     if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z') return ColorOf(letter[0] - 'a');
-    engine::Log::Warning("[CharacterPalette] \"" + std::string(letter) + "\" is not a letter a-z; using grey");
+    engine::Log::Warning("[CharacterPalette] \"" + std::string(letter) +
+                         "\" is not a letter a-z; using grey");
     return FromOklch(LIGHTNESS, 0.01f, 0);
 }
 
@@ -70,9 +74,13 @@ engine::Color CharacterPalette::FromOklch(float lightness, float chroma, float h
         for (int i = 0; i < 24; ++i) {
             float mid = (lo + hi) * 0.5f;
             Rgb m = OklabToLinear(lightness, mid * std::cos(h), mid * std::sin(h));
-            if (InGamut(m)) lo = mid;
-            else hi = mid;
+            if (InGamut(m))
+                lo = mid;
+            else
+                hi = mid;
         }
+        // A little inside the edge: colours on it have a channel at zero and glow like neon.
+        lo *= 0.9f;
         c = OklabToLinear(lightness, lo * std::cos(h), lo * std::sin(h));
     }
     return {Encode(c.r), Encode(c.g), Encode(c.b), 1};

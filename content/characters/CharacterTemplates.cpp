@@ -38,7 +38,9 @@ constexpr float E = CharacterArt::EM_UNITS;
 class FigureBuilder {
   public:
     FigureBuilder(std::string letter, const art::CreatureLayout& layout)
-        : letter_(std::move(letter)), L(layout), layer_(engine::LayerMask::NameToLayer(CharacterTemplates::LAYER)) {
+        : letter_(std::move(letter)),
+          L(layout),
+          layer_(engine::LayerMask::NameToLayer(CharacterTemplates::LAYER)) {
         if (layer_ < 0) layer_ = 0;
     }
 
@@ -55,7 +57,9 @@ class FigureBuilder {
         sr->flipX = flipX;
         return sr;
     }
-    static Vector3 At(Vector2 layoutPoint, float dy = 0) { return {layoutPoint.x * E, (layoutPoint.y + dy) * E, 0}; }
+    static Vector3 At(Vector2 layoutPoint, float dy = 0) {
+        return {layoutPoint.x * E, (layoutPoint.y + dy) * E, 0};
+    }
 
     /// Top of the head (the eyes peek over the letter), em.
     float HeadTop() const { return std::max(L.top(), L.eyeLeft.y + L.eyeRadius); }
@@ -63,6 +67,10 @@ class FigureBuilder {
     GameObject* Build(const std::string& rootName, Transform* parent, const CharacterClips::SongTiming& song,
                       const AnimationDurations& durations) {
         GameObject* root = Object(rootName, parent);
+        // The clip player comes first, so it poses the rig before anything that follows the rig
+        // (the shadow) looks at it in the same frame.
+        player = root->AddComponent<engine::Animation>();
+        player->playAutomatically = false;
         GameObject* rig = Object("rig", root->transform());
         rig->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
 
@@ -104,7 +112,8 @@ class FigureBuilder {
         }
         const Vector3 mouthAt = At({L.mouth.x - L.face.x, L.mouth.y - L.face.y});
         GameObject* mouth = Object("mouth", face->transform(), mouthAt);
-        Sprite(Object("smile", mouth->transform()), CreaturePart::MouthSmile, CharacterTemplates::ORDER_MOUTH);
+        Sprite(Object("smile", mouth->transform()), CreaturePart::MouthSmile,
+               CharacterTemplates::ORDER_MOUTH);
         GameObject* open = Object("open", mouth->transform());
         open->transform()->SetLocalScale({1, 0, 1});
         Sprite(open, CreaturePart::MouthOpen, CharacterTemplates::ORDER_MOUTH);
@@ -125,8 +134,9 @@ class FigureBuilder {
         bubbleProp = Object(R::BubblePropName(letter_), face->transform(), mouthAt + Vector3{0, -0.05f, 0});
         bubblePlayer = bubbleProp->AddComponent<engine::Animation>();
         bubblePlayer->playAutomatically = false;
-        bubblePlayer->AddClip(CharacterClips::BubblePropClip(durations.bubbles),
-                              CharacterClips::ClipName(bubbleProp->name(), Enums::CharacterAnimations::Blow_Bubbles));
+        bubblePlayer->AddClip(
+            CharacterClips::BubblePropClip(durations.bubbles),
+            CharacterClips::ClipName(bubbleProp->name(), Enums::CharacterAnimations::Blow_Bubbles));
         for (int k = 0; k < R::BUBBLES; ++k) {
             GameObject* bubble = Object("bubble_" + std::to_string(k), bubbleProp->transform());
             bubble->transform()->SetLocalScale({0, 0, 0});
@@ -153,13 +163,12 @@ class FigureBuilder {
         keepUnder->baseSize = CharacterTemplates::SHADOW_BASE_SIZE;
         keepUnder->scaleMultiplier = 1 / CharacterTemplates::SHADOW_BASE_SIZE;
 
-        player = root->AddComponent<engine::Animation>();
-        player->playAutomatically = false;
         CharacterClips::AddBodyClips(*player, rootName, durations, song);
         return root;
     }
 
-    GameObject *shadow = nullptr, *pivot = nullptr, *body = nullptr, *bubbleProp = nullptr, *songProp = nullptr;
+    GameObject *shadow = nullptr, *pivot = nullptr, *body = nullptr, *bubbleProp = nullptr,
+               *songProp = nullptr;
     engine::SpriteRenderer *shadowRenderer = nullptr, *bodyRenderer = nullptr;
     engine::Animation *player = nullptr, *bubblePlayer = nullptr, *songPlayer = nullptr;
 
@@ -220,10 +229,12 @@ GameObject* CharacterTemplates::Build(const std::string& letter, Transform* pare
     FigureBuilder figure(letter, *layout);
     GameObject* root = figure.Build(letter, parent, song, durations);
 
-    const float headTop = figure.HeadTop() * E;
-    const float feetSpan = (layout->footRight.x - layout->footLeft.x + layout->footWidth) * E;
+    // The collider covers the letter with its outline, the feet and the eyes peeking over the top.
+    const float line = layout->outline * E;
+    const float headTop = figure.HeadTop() * E + line;
+    const float feetSpan = (layout->footRight.x - layout->footLeft.x + layout->footWidth) * E + 2 * line;
     auto* collider = root->AddComponent<engine::BoxCollider2D>();
-    collider->size = {std::max(layout->inkWidth * E, feetSpan), headTop};
+    collider->size = {std::max(layout->inkWidth * E + 2 * line, feetSpan), headTop};
     collider->offset = {0, headTop * 0.5f};
     collider->SetEnabled(false);  // the Body enables it while the character is selected
 

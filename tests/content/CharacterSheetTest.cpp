@@ -157,6 +157,42 @@ TEST_F(CharacterSheet, TheCameraViewTheRowAndEveryClip) {
         EXPECT_TRUE(c.WritePng((dir / "character-row.png").string()));
     }
 
+    // Close-ups of a few letters (ZORBLY_CHARACTER_CLOSEUPS, default "cfkrsxz").
+    {
+        const char* pick = std::getenv("ZORBLY_CHARACTER_CLOSEUPS");
+        std::string letters = pick ? pick : "cfkrsxz";
+        const float ppu = 80, cellW = 5.5f * ppu, cellH = 5.2f * ppu;
+        art::Canvas c(static_cast<int>(cellW * letters.size()), static_cast<int>(cellH));
+        Background(c, cellH - 0.5f * ppu);
+        for (size_t k = 0; k < letters.size(); ++k) {
+            if (letters[k] < 'a' || letters[k] > 'z') continue;
+            const int i = letters[k] - 'a';
+            Paint(c, row[i], {cellW * (k + 0.5f), cellH - 0.5f * ppu, 7.0f * i, ppu});
+        }
+        EXPECT_TRUE(c.WritePng((dir / "character-closeups.png").string()));
+    }
+
+    // A blink: the lids open, half shut and shut, and a glance aside.
+    {
+        const float ppu = 80, cellW = 4.5f * ppu, cellH = 4.2f * ppu;
+        art::Canvas c(static_cast<int>(cellW * 4), static_cast<int>(cellH));
+        Background(c, cellH - 0.5f * ppu);
+        GameObject* go = row[0];
+        auto lids = {go->transform()->Find(CharacterRig::EYE_L + "/lid"),
+                     go->transform()->Find(CharacterRig::EYE_R + "/lid")};
+        auto glances = {go->transform()->Find(CharacterRig::EYE_L + "/glance"),
+                        go->transform()->Find(CharacterRig::EYE_R + "/glance")};
+        const float closures[4] = {0, 0.5f, 1, 0};
+        for (int k = 0; k < 4; ++k) {
+            for (auto* lid : lids) lid->SetLocalScale({1, closures[k], 1});
+            for (auto* glance : glances) glance->SetLocalPosition({k == 3 ? 0.1f : 0, 0, 0});
+            Paint(c, go, {cellW * (k + 0.5f), cellH - 0.5f * ppu, 0, ppu});
+        }
+        for (auto* lid : lids) lid->SetLocalScale({1, 0, 1});
+        for (auto* glance : glances) glance->SetLocalPosition({0, 0, 0});
+        EXPECT_TRUE(c.WritePng((dir / "character-blink.png").string()));
+    }
+
     // Every clip of one character, six moments each: one picture per clip.
     {
         const char* pick = std::getenv("ZORBLY_CHARACTER_CLIPS");
@@ -176,12 +212,14 @@ TEST_F(CharacterSheet, TheCameraViewTheRowAndEveryClip) {
                 c.Clip();
                 Background(c, cellH - 1.6f * ppu);
                 // The song is sampled between its beats, the others from start to end.
-                const float at = kind == Anim::Song ? length * (f + 0.37f) / FRAMES : length * f / (FRAMES - 1);
+                const float at =
+                    kind == Anim::Song ? length * (f + 0.37f) / FRAMES : length * f / (FRAMES - 1);
                 Pose(go, kind, at);
                 Paint(c, go, {x + cellW * 0.5f, cellH - 1.6f * ppu, 7.0f * index, ppu});
                 c.Restore();
             }
-            EXPECT_TRUE(c.WritePng((dir / ("character-clip-" + CharacterClips::LowerName(kind) + ".png")).string()));
+            EXPECT_TRUE(
+                c.WritePng((dir / ("character-clip-" + CharacterClips::LowerName(kind) + ".png")).string()));
         }
     }
 }

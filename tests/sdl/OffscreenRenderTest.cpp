@@ -1,0 +1,357 @@
+// Drawing a frame off-screen with SDL's software renderer: where things land, what colour they
+// are, what is clipped or masked away, and when textures are uploaded.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 200, H = 100;  // 10 pixels per world unit with the camera below
+const Color32 BACKGROUND{51, 102, 153, 255};
+
+TexturePtr Solid(Color32 c, int w = 10, int h = 10) {
+    auto t = std::make_shared<Texture>(w, h, "solid");
+    t->Fill(c);
+    return t;
+}
+
+::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 2) {
+    auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+        return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                             << int(actual.b) << "), expected (" << int(expected.r) << ", "
+                                             << int(expected.g) << ", " << int(expected.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class OffscreenRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Screen::SetResolution(W, H);
+        camera = MakeCamera(0, BACKGROUND);
+    }
+    Camera* MakeCamera(float depth, Color32 background) {
+        auto* go = GameObject::Create("camera");
+        go->transform()->SetPosition({0, 0, -10});
+        auto* cam = go->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 5;
+        cam->depth = depth;
+        cam->backgroundColor = background.ToColor();
+        return cam;
+    }
+    SpriteRenderer* Sprite(TexturePtr texture, Vector3 position, int order = 0) {
+        auto* go = GameObject::Create("sprite");
+        go->transform()->SetPosition(position);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite.texture = std::move(texture);
+        r->sprite.pixelsPerUnit = 10;
+        r->sortingOrder = order;
+        return r;
+    }
+    /// Builds the engine's frame and draws it.
+    void Render() { target.Render(RenderQueue::Build()); }
+    /// x from the left, y from the top row of the picture.
+    Color32 Pixel(int x, int y) const { return target.GetPixel(x, y); }
+
+    testing_support::Harness h;
+    sdl::OffscreenTarget target{W, H};
+    Camera* camera = nullptr;
+};
+
+TEST_F(OffscreenRenderTest, SpriteLandsWhereTheCameraSeesItWithYUp) {
+    ASSERT_TRUE(target.valid());
+    // World (-5, 2.5) is 50 px right of the left edge and 25 px below the top.
+    Sprite(Solid({255, 0, 0, 255}), {-5, 2.5f, 0});
+    Render();
+    EXPECT_TRUE(Near(Pixel(50, 25), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(50, 74), BACKGROUND)) << "drawn upside down";
+    EXPECT_TRUE(Near(Pixel(0, 0), BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(W - 1, H - 1), BACKGROUND));
+    // The sprite covers exactly its 10 × 10 pixels.
+    EXPECT_TRUE(Near(Pixel(45, 20), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(54, 29), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(44, 25), BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(55, 25), BACKGROUND));
+}
+
+TEST_F(OffscreenRenderTest, ColourTintsAndAlphaBlendsOverWhatIsBeneath) {
+    SpriteRenderer* tinted = Sprite(Solid({255, 255, 255, 255}), {-5, 0, 0});
+    tinted->color = {0, 1, 0, 1};
+    SpriteRenderer* half = Sprite(Solid({255, 0, 0, 255}), {5, 0, 0});
+    half->color.a = 0.5f;
+    // Half-transparent texels blend the same way.
+    Sprite(Solid({0, 0, 255, 128}), {0, 0, 0});
+    Render();
+    EXPECT_TRUE(Near(Pixel(50, 50), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(150, 50), {153, 51, 76, 255}));
+    EXPECT_TRUE(Near(Pixel(100, 50), {25, 51, 204, 255}));
+}
+
+TEST_F(OffscreenRenderTest, TurnedAndMirroredSpritesKeepTheirOrientation) {
+    // 20 × 10 px: the left half red, the right half blue, the top three rows green.
+    auto halves = std::make_shared<Texture>(20, 10);
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) halves->SetPixel32(x, y, y < 3 ? green : x < 10 ? red : blue);
+    struct Case {
+        const char* name;
+        float degrees;  // counter-clockwise, the engine's y-up sense
+        bool flipX, flipY;
+        // Offsets from the centre, screen pixels, y down; a pixel in from the edges, as turned
+        // copies may come out a pixel narrower.
+        Vector2 redAt, blueAt, greenAt;
+    };
+    const Case cases[] = {
+        {"upright", 0, false, false, {-5, 1}, {5, 1}, {0, -4}},
+        {"mirrored", 0, true, false, {5, 1}, {-5, 1}, {0, -4}},
+        {"upside down", 0, false, true, {-5, -1}, {5, -1}, {0, 4}},
+        {"a quarter turn", 90, false, false, {1, 5}, {1, -5}, {-3, 0}},  // the left end turns downwards
+        {"a half turn", 180, false, false, {5, -1}, {-5, -1}, {0, 4}},
+        {"mirrored, a quarter turn", 90, true, false, {1, -5}, {1, 5}, {-3, 0}},
+        {"upside down, a quarter turn", 90, false, true, {-1, 5}, {-1, -5}, {3, 0}},
+        {"an eighth turn", 45, false, false, {-3, 3}, {4, -2}, {-3, -3}},
+    };
+    SpriteRenderer* r = Sprite(halves, {0, 0, 0});
+    for (const Case& c : cases) {
+        r->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+        r->flipX = c.flipX;
+        r->flipY = c.flipY;
+        Render();
+        EXPECT_TRUE(Near(Pixel(100 + int(c.redAt.x), 50 + int(c.redAt.y)), red)) << c.name;
+        EXPECT_TRUE(Near(Pixel(100 + int(c.blueAt.x), 50 + int(c.blueAt.y)), blue)) << c.name;
+        EXPECT_TRUE(Near(Pixel(100 + int(c.greenAt.x), 50 + int(c.greenAt.y)), green)) << c.name;
+    }
+    // A quarter turn stands it up: 10 wide and 20 tall.
+    r->transform()->SetLocalEulerAngles({0, 0, 90});
+    r->flipX = r->flipY = false;
+    Render();
+    EXPECT_TRUE(Near(Pixel(101, 41), blue));
+    EXPECT_TRUE(Near(Pixel(101, 58), red));
+    EXPECT_TRUE(Near(Pixel(100, 37), BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(93, 50), BACKGROUND));
+}
+
+TEST_F(OffscreenRenderTest, QuadsShowTheirTextureAsTheirCoordinatesSay) {
+    // A frame made by hand: the texture mirrored through its coordinates rather than its corners.
+    auto halves = std::make_shared<Texture>(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            halves->SetPixel32(x, y, x < 10 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    auto frameWith = [&](std::array<Vector2, 4> corners) {
+        DrawFrame f;
+        f.screenWidth = W;
+        f.screenHeight = H;
+        CameraPass pass;
+        pass.pixelRect = {0, 0, W, H};
+        pass.backgroundColor = BACKGROUND.ToColor();
+        DrawQuad q;
+        q.texture = halves;
+        q.textureVersion = halves->version();
+        const Vector2 uv[] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < 4; ++i) q.vertices[i] = {corners[i] + Vector2{100, 50}, uv[i]};
+        pass.quads.push_back(q);
+        f.passes.push_back(pass);
+        return f;
+    };
+    target.Render(frameWith({Vector2{-10, -5}, {10, -5}, {10, 5}, {-10, 5}}));
+    EXPECT_TRUE(Near(Pixel(105, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(95, 50), {0, 0, 255, 255}));
+    target.Render(frameWith({Vector2{5, -10}, {5, 10}, {-5, 10}, {-5, -10}}));  // a quarter turn
+    EXPECT_TRUE(Near(Pixel(100, 44), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(100, 56), {0, 0, 255, 255}));
+}
+
+TEST_F(OffscreenRenderTest, HalfTransparentUiImageBlendsOverTheCameras) {
+    Sprite(Solid({255, 0, 0, 255}, 40, 40), {0, 0, 0});
+    auto* canvasObject = GameObject::Create<RectTransform>("canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* imageObject = GameObject::Create<RectTransform>("image", canvasObject->transform());
+    auto* rt = static_cast<RectTransform*>(imageObject->transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({W, 50});  // the bottom half of the screen
+    auto* image = imageObject->AddComponent<Image>();
+    image->sprite.texture = Solid({255, 255, 255, 255});
+    image->color = {1, 1, 1, 0.5f};
+    Render();
+    EXPECT_TRUE(Near(Pixel(100, 40), {255, 0, 0, 255})) << "the top half is left alone";
+    EXPECT_TRUE(Near(Pixel(100, 60), {255, 128, 128, 255}));
+    EXPECT_TRUE(Near(Pixel(10, 90), {153, 178, 204, 255}));
+}
+
+TEST_F(OffscreenRenderTest, CameraClearsAndDrawsOnlyInsideItsPixelRect) {
+    Sprite(Solid({255, 0, 0, 255}, 200, 100), {0, 0, 0}, 0)->gameObject()->SetLayer(1);
+    camera->cullingMask = 1 << 0;  // the first camera sees none of it
+    Camera* left = MakeCamera(1, {0, 255, 0, 255});
+    left->rect = {0, 0, 0.5f, 1};
+    left->clearFlags = CameraClearFlags::Depth;  // keeps what the first camera drew
+    Camera* corner = MakeCamera(2, {255, 255, 0, 255});
+    corner->rect = {0.5f, 0.5f, 0.5f, 0.5f};  // top-right quarter
+    corner->cullingMask = 0;
+    Render();
+    EXPECT_TRUE(Near(Pixel(20, 80), {255, 0, 0, 255})) << "left camera draws its half";
+    EXPECT_TRUE(Near(Pixel(180, 80), BACKGROUND)) << "nothing drawn beyond its rect";
+    EXPECT_TRUE(Near(Pixel(180, 20), {255, 255, 0, 255})) << "cleared within its rect";
+    EXPECT_TRUE(Near(Pixel(20, 20), {255, 0, 0, 255}));
+}
+
+struct MaskCase {
+    SpriteMaskInteraction interaction;
+    bool leftVisible, rightVisible;
+};
+
+class MaskedSpriteTest : public OffscreenRenderTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(MaskedSpriteTest, ShowsOnlyOnTheRequestedSideOfTheMask) {
+    // A 20 × 10 px green sprite at the centre; the mask's opaque left half covers its left half.
+    SpriteRenderer* masked = Sprite(Solid({0, 255, 0, 255}, 20, 10), {0, 0, 0});
+    masked->maskInteraction = GetParam().interaction;
+    auto maskTexture = std::make_shared<Texture>(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) maskTexture->SetPixel32(x, y, {255, 255, 255, 255});
+    auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+    mask->sprite.texture = maskTexture;
+    mask->sprite.pixelsPerUnit = 10;
+    mask->alphaCutoff = 0.5f;
+    Render();
+    const Color32 green{0, 255, 0, 255};
+    EXPECT_TRUE(Near(Pixel(93, 50), GetParam().leftVisible ? green : BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(106, 50), GetParam().rightVisible ? green : BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(80, 50), BACKGROUND)) << "nothing outside the sprite itself";
+    EXPECT_TRUE(Near(Pixel(93, 40), BACKGROUND));
+}
+
+INSTANTIATE_TEST_SUITE_P(Interactions, MaskedSpriteTest,
+                         ::testing::Values(MaskCase{SpriteMaskInteraction::VisibleInsideMask, true, false},
+                                           MaskCase{SpriteMaskInteraction::VisibleOutsideMask, false, true},
+                                           MaskCase{SpriteMaskInteraction::None, true, true}));
+
+TEST_F(OffscreenRenderTest, MaskedPictureIsComposedAgainOnlyWhenSomethingChanged) {
+    SpriteRenderer* masked = Sprite(Solid({0, 255, 0, 255}, 20, 10), {0, 0, 0});
+    masked->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    auto maskTexture = Solid({255, 255, 255, 255}, 10, 10);
+    auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+    mask->sprite.texture = maskTexture;
+    mask->sprite.pixelsPerUnit = 10;
+    const auto& compositor = target.drawer().maskCompositor();
+    Render();
+    Render();
+    EXPECT_EQ(compositor.composeCount(), 1u);
+    mask->transform()->SetPosition({0.5f, 0, 0});  // moves 5 px right
+    Render();
+    EXPECT_EQ(compositor.composeCount(), 2u);
+    EXPECT_TRUE(Near(Pixel(94, 50), BACKGROUND));
+    EXPECT_TRUE(Near(Pixel(104, 50), {0, 255, 0, 255}));
+    maskTexture->Fill({255, 255, 255, 0});  // a new version: now the mask is empty
+    Render();
+    EXPECT_EQ(compositor.composeCount(), 3u);
+    EXPECT_TRUE(Near(Pixel(104, 50), BACKGROUND));
+}
+
+TEST_F(OffscreenRenderTest, TexturesUploadOnceAndAgainOnlyWhenTheirVersionChanges) {
+    TexturePtr texture = Solid({255, 0, 0, 255});
+    SpriteRenderer* a = Sprite(texture, {-2, 0, 0});
+    Sprite(texture, {2, 0, 0});  // the same texture twice: one upload
+    const sdl::DrawStats& stats = target.drawer().stats();
+    Render();
+    EXPECT_EQ(stats.uploads, 1u);
+    Render();
+    Render();
+    EXPECT_EQ(stats.uploads, 1u);
+
+    texture->Fill({0, 0, 255, 255});
+    Render();
+    EXPECT_EQ(stats.uploads, 2u);
+    EXPECT_TRUE(Near(Pixel(80, 50), {0, 0, 255, 255})) << "the new pixels are shown";
+
+    // Once nothing holds the engine texture, its SDL texture goes too.
+    a->sprite.texture = Solid({0, 255, 0, 255});
+    Render();
+    EXPECT_EQ(target.drawer().cachedTextureCount(), 2u);
+    GameObject::FindObjectsOfType<SpriteRenderer>()[1]->sprite.texture = nullptr;
+    texture.reset();
+    Render();
+    EXPECT_EQ(target.drawer().cachedTextureCount(), 1u);
+    EXPECT_EQ(stats.uploads, 3u);
+}
+
+TEST_F(OffscreenRenderTest, CachedLayersAndPartialRedrawsLeaveThePictureExactlyAsDrawnAfresh) {
+    Sprite(Solid({255, 0, 0, 255}, 200, 50), {0, -2.5f, 0}, 0);  // the bottom half
+    Sprite(Solid({0, 0, 255, 128}, 60, 60), {0, 0, 0}, 1);       // see-through, over it
+    SpriteRenderer* mover = Sprite(Solid({0, 255, 0, 255}), {-8, 0, 0}, 2);
+    SpriteRenderer* fading = Sprite(Solid({255, 255, 0, 255}), {6, 3, 0}, 3);
+    SpriteRenderer* leaving = Sprite(Solid({255, 0, 255, 255}), {-6, 3, 0}, 4);
+    auto* canvasObject = GameObject::Create<RectTransform>("canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* imageObject = GameObject::Create<RectTransform>("image", canvasObject->transform());
+    auto* image = imageObject->AddComponent<Image>();
+    image->color = {1, 1, 1, 0.5f};
+    auto* rt = static_cast<RectTransform*>(imageObject->transform());
+    rt->SetSizeDelta({30, 20});
+
+    const std::function<void(int)> changes[] = {
+        [](int) {},
+        [&](int f) {
+            mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0});
+        },
+        [&](int f) {
+            mover->transform()->SetPosition({-8 + 3.0f * f, -1, 0});
+            fading->color.a = 0.5f;
+        },
+        [&](int) { leaving->gameObject()->SetActive(false); },
+        [&](int) {
+            rt->SetAnchoredPosition({40, -30});
+        },
+        [](int) {},  // nothing changed
+        [&](int) { fading->color.a = 1; },
+    };
+    for (int f = 0; f < static_cast<int>(std::size(changes)); ++f) {
+        changes[f](f);
+        DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(frame);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
+        ASSERT_EQ(differences, 0) << "frame " << f;
+    }
+    const sdl::DrawStats& stats = target.drawer().stats();
+    // The two still sprites went into the layer once, when they had stayed for two frames.
+    EXPECT_EQ(stats.layerBakes, 1u);
+    EXPECT_GE(stats.partialFrames, 4u);
+}
+
+TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
+    Sprite(Solid({255, 0, 0, 255}), {0, 0, 0});
+    Render();
+    auto path = (h.tempDir() / "shot.png").string();
+    ASSERT_TRUE(target.WritePng(path));
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    EXPECT_FALSE(target.WritePng((h.tempDir() / "missing" / "shot.png").string()));
+    EXPECT_TRUE(h.HasLog(LogLevel::Warning, "[SurfacePng] Cannot write"));
+}
+
+}  // namespace
