@@ -19,7 +19,7 @@ std::string PlaceholderGame::LabelText(int gameId) {
         const std::string& scene = Globals::LevelNames[static_cast<size_t>(gameId - 1)];
         if (scene.size() > SCENE_LABEL_OFFSET) game = "the " + scene.substr(SCENE_LABEL_OFFSET);
     }
-    return "Placeholder: " + game + " game is not built yet. The tick finishes it.";
+    return "Placeholder: " + game + " game is not built yet.";
 }
 
 void PlaceholderGame::Awake() {

@@ -36,7 +36,7 @@ public:
     /// Between StartGame and StopGame, until the tick has been pressed.
     bool IsPlaying() const { return playing_; }
 
-    /// The label's text for a game id ("Placeholder: the Paint game is not built yet. ...").
+    /// The label's text for a game id ("Placeholder: the Paint game is not built yet.").
     static std::string LabelText(int gameId);
 
     void Init(const std::string& letter) override;

@@ -1,7 +1,8 @@
-// What the main scene shows, drawn from its DrawFrame on the CPU: the title over the world
-// (sky above, meadow below, the logo and the two play buttons in their colours) and the row
-// with the current character where the camera frames it. With ZORBLY_SCREENSHOT_DIR set, the
-// frames are also written there as PNG files to look at.
+// What the main scene shows, drawn off-screen by the SDL renderer (with its text renderer): the
+// title over the world (sky above, meadow below, the logo and the two play buttons in their
+// colours), the row with the current character where the camera frames it, and a placeholder
+// mini-game over the row. With ZORBLY_SCREENSHOT_DIR set, the frames are also written there as
+// PNG files to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include "art/Palette.h"
 #include "art/Png.h"
 #include "characters/NewCharacterManager.h"
-#include "content/MainSceneRaster.h"
 #include "content/MainSceneWorld.h"
 #include "content/PlaceholderGame.h"
 #include "core/Manager.h"
@@ -19,6 +19,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/TextRasterizer.h"
 #include "ui/TitleScreen.h"
 
 using content_test::MainSceneWorld;
@@ -26,16 +28,25 @@ using testing_support::Harness;
 
 namespace {
 
-engine::TexturePtr Shot(const std::string& name) {
-    engine::TexturePtr frame = content_test::RasteriseFrame(engine::RenderQueue::Build());
-    if (const char* dir = std::getenv("ZORBLY_SCREENSHOT_DIR"); dir && *dir)
-        art::WritePng(*frame, std::string(dir) + "/" + name + ".png");
-    return frame;
-}
+/// A frame as drawn on screen: `at(x, y)` with the engine's screen points (origin bottom-left).
+struct Frame {
+    std::shared_ptr<sdl::OffscreenTarget> target;
+    int width() const { return target->width(); }
+    int height() const { return target->height(); }
+    engine::Color At(float x, float y) const {
+        return target->GetPixel(static_cast<int>(x), height() - 1 - static_cast<int>(y)).ToColor();
+    }
+};
 
-/// The pixel at screen point (x, y): origin bottom-left, as the engine's screen points.
-engine::Color At(const engine::Texture& frame, float x, float y) {
-    return frame.GetPixel(static_cast<int>(x), frame.height() - 1 - static_cast<int>(y));
+/// Draws the current frame; with `name`, also writes it to ZORBLY_SCREENSHOT_DIR.
+Frame Shot(const std::string& name = {}) {
+    static const sdl::TextRasterizer text;
+    text.Install();
+    Frame frame{std::make_shared<sdl::OffscreenTarget>(engine::Screen::width(), engine::Screen::height())};
+    frame.target->Render(engine::RenderQueue::Build());
+    if (const char* dir = std::getenv("ZORBLY_SCREENSHOT_DIR"); dir && *dir && !name.empty())
+        frame.target->WritePng(std::string(dir) + "/" + name + ".png");
+    return frame;
 }
 
 float Distance(const engine::Color& a, const engine::Color& b) {
@@ -43,10 +54,10 @@ float Distance(const engine::Color& a, const engine::Color& b) {
 }
 
 /// Pixels of the box (screen points) that differ between two frames.
-int Changed(const engine::Texture& a, const engine::Texture& b, int x0, int y0, int x1, int y1) {
+int Changed(const Frame& a, const Frame& b, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Distance(At(a, x, y), At(b, x, y)) > 0.15f;
+        for (int x = x0; x < x1; ++x) n += Distance(a.At(x, y), b.At(x, y)) > 0.15f;
     return n;
 }
 
@@ -57,28 +68,28 @@ TEST(MainSceneScreenshotTest, TitleShowsTheLogoAndBothPlayButtonsOverSkyAndMeado
     MainSceneWorld world(h);
     ASSERT_TRUE(h.RunUntil([&] { return world.TitleTouchable(); }, 3));
     h.RunFor(0.2);
-    engine::TexturePtr frame = Shot("title");
-    ASSERT_EQ(frame->width(), engine::Screen::width());
+    const Frame frame = Shot("title");
+    ASSERT_TRUE(frame.target->valid());
 
-    const engine::Color sky = At(*frame, 30, frame->height() - 30.0f);
+    const engine::Color sky = frame.At(30, frame.height() - 30.0f);
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(sky.b, 0.8f);
-    const engine::Color meadow = At(*frame, 640, 20);
+    const engine::Color meadow = frame.At(640, 20);
     EXPECT_GT(meadow.g, meadow.r);
     EXPECT_GT(meadow.g, meadow.b);
 
     // The discs of the two play buttons, left of their icons: green and purple candy.
     const engine::Vector2 play = MainSceneWorld::ScreenCentre(world.title->btnGame.get());
     const engine::Vector2 song = MainSceneWorld::ScreenCentre(world.title->btnSong.get());
-    EXPECT_LT(Distance(At(*frame, play.x - 66, play.y), art::Palette::BUTTON_GREEN), 0.45f);
-    EXPECT_LT(Distance(At(*frame, song.x - 66, song.y), art::Palette::BUTTON_PURPLE), 0.45f);
+    EXPECT_LT(Distance(frame.At(play.x - 66, play.y), art::Palette::BUTTON_GREEN), 0.45f);
+    EXPECT_LT(Distance(frame.At(song.x - 66, song.y), art::Palette::BUTTON_PURPLE), 0.45f);
 
     // The logo: our word mark's letters stand out from the sky behind them.
     const engine::Vector2 logo = MainSceneWorld::ScreenCentre(world.title->logoDynamic.get());
     int inked = 0, total = 0;
     for (int y = -60; y <= 60; y += 6)
         for (int x = -240; x <= 240; x += 6, ++total)
-            inked += Distance(At(*frame, logo.x + x, logo.y + y), sky) > 0.5f;
+            inked += Distance(frame.At(logo.x + x, logo.y + y), sky) > 0.5f;
     EXPECT_GT(inked, total / 5);
 }
 
@@ -88,17 +99,17 @@ TEST(MainSceneScreenshotTest, RowShowsTheCurrentCharacterWhereTheCameraFramesIt)
     MainSceneWorld world(h);
     ASSERT_TRUE(world.EnterInteractiveMode());
     h.RunFor(1.5);
-    engine::TexturePtr row = Shot("row");
+    const Frame row = Shot("row");
 
     engine::GameObject* a = world.characters->CurrentCharacterGO();
     ASSERT_NE(a, nullptr);
     a->SetActive(false);
-    engine::TexturePtr without = content_test::RasteriseFrame(engine::RenderQueue::Build());
+    const Frame without = Shot();
     a->SetActive(true);
     // The character stands in the middle of the screen, above the lower third.
-    const int w = row->width(), hgt = row->height();
-    EXPECT_GT(Changed(*row, *without, w / 2 - 60, hgt / 4, w / 2 + 60, hgt / 2), 2000);
-    EXPECT_EQ(Changed(*row, *without, 0, 0, 120, hgt), 0);
+    const int w = row.width(), hgt = row.height();
+    EXPECT_GT(Changed(row, without, w / 2 - 60, hgt / 4, w / 2 + 60, hgt / 2), 2000);
+    EXPECT_EQ(Changed(row, without, 0, 0, 120, hgt), 0);
 }
 
 // Needs the game flow and the characters: a placeholder mini-game comes in over the row.
@@ -119,14 +130,14 @@ TEST(MainSceneScreenshotTest, PlaceholderGameCoversTheRowAndShowsItsTick) {
         },
         4));
     h.RunFor(1);
-    engine::TexturePtr frame = Shot("game");
+    const Frame frame = Shot("game");
 
     const PlaceholderGame* game = engine::GameObject::FindObjectOfType<PlaceholderGame>();
     const engine::Vector2 tick = MainSceneWorld::ScreenCentre(game->doneButton.get());
-    EXPECT_LT(Distance(At(*frame, tick.x - 70, tick.y), art::Palette::BUTTON_GREEN), 0.45f);
+    EXPECT_LT(Distance(frame.At(tick.x - 70, tick.y), art::Palette::BUTTON_GREEN), 0.45f);
     // No sky or meadow shows: the backdrop covers the screen (a warm paint-game gradient).
     for (engine::Vector2 corner : {engine::Vector2{5, 5}, engine::Vector2{1275, 795}}) {
-        const engine::Color c = At(*frame, corner.x, corner.y);
+        const engine::Color c = frame.At(corner.x, corner.y);
         EXPECT_GT(c.r, c.b) << corner.x;
     }
 }
