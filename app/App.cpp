@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "art/Fonts.h"
+#include "content/Content.h"
 #include "content/DemoScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
@@ -96,6 +97,7 @@ int App::Run() {
         Fail(*missing);
         return 1;
     }
+    Content::RegisterAll();
     DemoScene::Register();
     if (options_.screenshot) return RunScreenshot();
     if (options_.headless) return RunHeadless();
