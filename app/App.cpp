@@ -166,6 +166,14 @@ int App::RunScript() {
     };
     run.setUp = [] { LoadMainScene(); };
     run.onTraceOpen = [&engine](headless::TraceWriter& trace) {
+        // The progress the run starts from, as stored (letters with no key yet are left out).
+        headless::TraceFields progress;
+        engine::PlayerPrefs& store = engine::StoredPreferences::Get();
+        for (const auto& letter : Globals::ALPHABET_ARR) {
+            std::string key = Globals::ALPHABET + "_" + letter;
+            if (store.HasKey(key)) progress.emplace_back(key, store.GetString(key));
+        }
+        trace.Record("progress", progress);
         int observer = AnalyticsHelper::AddObserver(
             [&trace](AnalyticsHelper::EventValues e, const AnalyticsHelper::EventData* data) {
                 trace.RecordEvent(AnalyticsHelper::ToString(e), data);
