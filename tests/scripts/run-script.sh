@@ -30,6 +30,9 @@
 # use. ZORBLY_SCRIPT_TIMEOUT (seconds of wall time per run, default 300) stops a run that hangs;
 # ZORBLY_KEEP_RUN=1 keeps the temporary folder even when everything passed.
 set -u
+# Under CTest the test preset sets these; a run by hand gets the same leak suppressions.
+: "${LSAN_OPTIONS:=suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:print_suppressions=0}"
+export LSAN_OPTIONS
 
 if [[ $# -ne 2 ]]; then
     echo "usage: run-script.sh ZORBLY SCRIPT.zs" >&2

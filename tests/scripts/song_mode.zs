@@ -1,0 +1,37 @@
+# Song mode from the title screen to its end: all 26 letters sing in alphabet order while the
+# camera pans, then the title screen comes back.
+#expect-trace: "kind":"event","name":"SONG_MODE_STARTED"
+#expect-trace: "cue":"az_letter_sound_a"
+#expect-trace: "cue":"az_letter_sound_b"
+#expect-trace: "cue":"az_letter_sound_c"
+#expect-trace: "cue":"az_letter_sound_d"
+#expect-trace: "cue":"az_letter_sound_e"
+#expect-trace: "cue":"az_letter_sound_f"
+#expect-trace: "cue":"az_letter_sound_g"
+#expect-trace: "cue":"az_letter_sound_h"
+#expect-trace: "cue":"az_letter_sound_i"
+#expect-trace: "cue":"az_letter_sound_j"
+#expect-trace: "cue":"az_letter_sound_k"
+#expect-trace: "cue":"az_letter_sound_l"
+#expect-trace: "cue":"az_letter_sound_m"
+#expect-trace: "cue":"az_letter_sound_n"
+#expect-trace: "cue":"az_letter_sound_o"
+#expect-trace: "cue":"az_letter_sound_p"
+#expect-trace: "cue":"az_letter_sound_q"
+#expect-trace: "cue":"az_letter_sound_r"
+#expect-trace: "cue":"az_letter_sound_s"
+#expect-trace: "cue":"az_letter_sound_t"
+#expect-trace: "cue":"az_letter_sound_u"
+#expect-trace: "cue":"az_letter_sound_v"
+#expect-trace: "cue":"az_letter_sound_w"
+#expect-trace: "cue":"az_letter_sound_x"
+#expect-trace: "cue":"az_letter_sound_y"
+#expect-trace: "cue":"az_letter_sound_z"
+#expect-trace: "kind":"event","name":"SONG_COMPLETE"
+#expect-trace: "kind":"screen","name":"TitleScreen"
+#expect-no-trace: "level":"error"
+wait 5
+tap SongButton
+wait 40
+screenshot song-mode.png
+wait 320
