@@ -113,6 +113,16 @@ class MainSceneDriver {
         if (manager->GameState() != Enums::GameState::Interactive) Abort("interactive mode did not start");
     }
 
+    /// One character to the right along the row (a swipe), run until the camera has arrived and the
+    /// row is interactive again.
+    void MoveRight() {
+        int ready = 0;
+        const auto id = characters->ActionCharactersReady.Add([&ready] { ++ready; });
+        characters->UserInteraction(Enums::Direction::Right);
+        RunUntil([&ready] { return ready > 0; }, 6, "the camera to arrive at the next character");
+        characters->ActionCharactersReady.Remove(id);
+    }
+
     Manager* manager = nullptr;
     UIManager* ui = nullptr;
     NewCharacterManager* characters = nullptr;

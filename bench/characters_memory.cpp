@@ -4,8 +4,12 @@
 //
 //   start         the process before the scene is built
 //   row of 26     "main" loaded, the loader reports all 26 characters loaded
-//   mini-game     interactive mode, the paint game for "m" running; 11 characters kept ("h".."r")
-//   reloaded      the game closed with back, the 26 characters loaded again, the row interactive
+//   row, held     the same after Resources::UnloadUnusedAssets (the scene's preloads that nothing
+//                 holds yet are gone; the game drops them too when the first mini-game is chosen)
+//   mini-game     interactive mode, the row moved along to "m", the paint game for "m" running;
+//                 11 characters kept ("h".."r")
+//   reloaded      the game closed with back, then a swipe to "n" (the game reloads the missing
+//                 characters on the next move along the row), all 26 loaded again
 //
 // The texture figure must drop from "row of 26" to "mini-game": the unloaded characters' textures
 // leave the cache. Nothing is drawn (no renderer-side copies of the textures are counted).
@@ -16,13 +20,19 @@
 #include <string>
 #include <vector>
 
+#include <set>
+
 #include "bench/MainSceneDriver.h"
 #include "engine/GC.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 namespace {
 
 constexpr int W = 1280, H = 800;
 constexpr const char* GAME_LETTER = "m";
+constexpr int GAME_LETTER_INDEX = 12;  // "m" in the row
 constexpr int GAME_ID = 2;
 constexpr int CHARACTERS_KEPT = 11;
 
@@ -35,18 +45,35 @@ long ResidentKilobytes() {
     return -1;
 }
 
+/// Bytes of the distinct textures the scene objects (active or not) hold in their sprite
+/// renderers, images and raw images: what is in use, whether the resource cache still knows it
+/// or not.
+size_t TextureBytesOnObjects() {
+    std::set<const engine::Texture*> seen;
+    size_t bytes = 0;
+    auto add = [&](const engine::TexturePtr& t) {
+        if (t && seen.insert(t.get()).second) bytes += t->byteSize();
+    };
+    for (auto* r : engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(true)) add(r->sprite.texture);
+    for (auto* i : engine::GameObject::FindObjectsOfType<engine::Image>(true)) add(i->sprite.texture);
+    for (auto* i : engine::GameObject::FindObjectsOfType<engine::RawImage>(true)) add(i->texture);
+    return bytes;
+}
+
 struct Point {
     std::string name;
     long rssKb = 0;
-    size_t textureBytes = 0;
+    size_t cachedBytes = 0;
+    size_t objectBytes = 0;
     int charactersLoaded = 0;
 };
 
-/// Collects first, so the figures show what is held, not what waits to be handed back.
-/// The texture cache lives in the engine: `withEngine` false reads only the resident memory.
+/// Collects first, so the figures show what is held, not what waits to be handed back. The
+/// texture figures need an engine: `withEngine` false reads only the resident memory.
 Point Measure(const std::string& name, int charactersLoaded, bool withEngine = true) {
     engine::GC::Collect();
-    return {name, ResidentKilobytes(), withEngine ? engine::Resources::CachedTextureBytes() : 0,
+    if (!withEngine) return {name, ResidentKilobytes(), 0, 0, charactersLoaded};
+    return {name, ResidentKilobytes(), engine::Resources::CachedTextureBytes(), TextureBytesOnObjects(),
             charactersLoaded};
 }
 
@@ -64,8 +91,13 @@ int main() {
                    "the 26 characters");
     scene.RunFor(2);  // the title screen has come in
     points.push_back(Measure("row of 26", loader.NumCharactersLoaded()));
+    // What the scene preloaded but nothing holds goes here as it would when the first mini-game is
+    // chosen: this row is what the 26 characters and the rest of the scene actually hold.
+    engine::Resources::UnloadUnusedAssets();
+    points.push_back(Measure("row, held", loader.NumCharactersLoaded()));
 
     scene.EnterInteractiveMode();
+    while (scene.characters->CurrentId() < GAME_LETTER_INDEX) scene.MoveRight();
     int started = 0;
     const auto startedId = scene.manager->MiniGameStartedEvent.Add([&started] { ++started; });
     scene.manager->MiniGameSelected(GAME_LETTER, GAME_ID, 0);
@@ -80,21 +112,34 @@ int main() {
     scene.ui->OnGameHomeClick();  // the game screen's back button while a mini-game runs
     scene.RunUntil(
         [&] {
-            return scene.manager->loadedGameScene.empty() && !loader.isLoadingCharacters &&
-                   loader.NumCharactersLoaded() == CharacterDynamicLoader::CHARACTER_COUNT &&
+            return scene.manager->loadedGameScene.empty() &&
                    scene.manager->GameState() == Enums::GameState::Interactive;
         },
-        30, "the mini-game to close and the characters to load again");
+        10, "the mini-game to close");
+    scene.RunFor(1);
+    scene.MoveRight();
+    scene.RunUntil(
+        [&] {
+            return !loader.isLoadingCharacters &&
+                   loader.NumCharactersLoaded() == CharacterDynamicLoader::CHARACTER_COUNT;
+        },
+        30, "the characters to load again");
     scene.RunFor(1);
     points.push_back(Measure("reloaded", loader.NumCharactersLoaded()));
 
-    std::printf("%-12s %12s %16s %11s\n", "point", "VmRSS (MB)", "textures (MB)", "characters");
+    std::printf("%-12s %11s %15s %18s %11s\n", "point", "VmRSS (MB)", "cached tex (MB)", "tex on objects (MB)",
+                "characters");
     for (const Point& p : points)
-        std::printf("%-12s %12.1f %16.1f %11d\n", p.name.c_str(), static_cast<double>(p.rssKb) / 1024.0,
-                    Megabytes(static_cast<double>(p.textureBytes)), p.charactersLoaded);
-    const double freed = static_cast<double>(points[1].textureBytes) - static_cast<double>(points[2].textureBytes);
-    std::printf("textures freed while the mini-game runs: %.1f MB\n", Megabytes(freed));
-    if (points[2].textureBytes >= points[1].textureBytes) {
+        std::printf("%-12s %11.1f %15.1f %18.1f %11d\n", p.name.c_str(), static_cast<double>(p.rssKb) / 1024.0,
+                    Megabytes(static_cast<double>(p.cachedBytes)), Megabytes(static_cast<double>(p.objectBytes)),
+                    p.charactersLoaded);
+    const Point& row = points[1];
+    const Point& game = points[3];
+    const double freed = static_cast<double>(row.objectBytes) - static_cast<double>(game.objectBytes);
+    std::printf("textures on objects freed while the mini-game runs: %.1f MB for %d characters (%.2f MB each)\n",
+                Megabytes(freed), row.charactersLoaded - game.charactersLoaded,
+                Megabytes(freed) / (row.charactersLoaded - game.charactersLoaded));
+    if (game.cachedBytes >= row.cachedBytes || game.objectBytes >= row.objectBytes) {
         std::fprintf(stderr, "bench: the cached textures did not drop when the characters were unloaded\n");
         return 1;
     }
