@@ -52,9 +52,11 @@ class MainSceneDriver {
   public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
 
-    /// Screen size in pixels. Loads "main"; aborts when the shipped documents cannot be read or the
-    /// scene lacks its managers.
-    MainSceneDriver(int screenWidth, int screenHeight) : engine_({.seed = 1}), clock_(FRAME_SECONDS) {
+    /// Screen size in pixels; `beforeScene` runs once the engine exists, before the scene is built
+    /// (to install a text renderer, say). Loads "main"; aborts when the shipped documents cannot be
+    /// read or the scene lacks its managers.
+    MainSceneDriver(int screenWidth, int screenHeight, const std::function<void()>& beforeScene = {})
+        : engine_({.seed = 1}), clock_(FRAME_SECONDS) {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         engine::Resources::SetResourceRoot(engine::DataPaths::ResourceDir().string());
         if (auto problem = Globals::CheckDocuments()) Abort(*problem);
@@ -62,6 +64,7 @@ class MainSceneDriver {
         engine::AudioManager::Install(std::make_unique<headless::HeadlessAudio>(
             [](const std::string&) { return 1.0; }, nullptr));
         engine::Screen::SetResolution(screenWidth, screenHeight);
+        if (beforeScene) beforeScene();
         Content::RegisterAll();
         engine::SceneManager::LoadScene(MainScene::NAME);
 
