@@ -393,8 +393,22 @@ size_t Resources::UnloadUnusedAssets() {
     {
         std::lock_guard lock(svc.mutex);
         for (auto& t : svc.ReachableTextures()) before.emplace_back(t, t->byteSize());
+        // A sprite only the cache holds is still in use while its texture is held elsewhere (a
+        // renderer that copied the texture out of it): dropping it would leave that texture alive
+        // but unknown to the cache, uncounted, and drawn a second time by the next load. So count
+        // the references the cache itself makes to each texture (one per cached sprite on it, one
+        // for its own texture entry); anything beyond those is an outside holder. Raw pointers
+        // only, so the counting adds no references of its own.
+        std::unordered_map<const engine::Texture*, long> cacheRefs;
+        for (auto& [path, t] : svc.textures)
+            if (t) ++cacheRefs[t.get()];
+        for (auto& [path, s] : svc.sprites)
+            if (s && s->texture()) ++cacheRefs[s->texture().get()];
+        auto heldOutside = [&](const TexturePtr& t) { return t && t.use_count() > cacheRefs[t.get()]; };
         // Sprites first: a dropped sprite may leave its texture unused too.
-        std::erase_if(svc.sprites, [](const auto& e) { return e.second.use_count() == 1; });
+        std::erase_if(svc.sprites, [&](const auto& e) {
+            return e.second.use_count() == 1 && !heldOutside(e.second->texture());
+        });
         std::erase_if(svc.templates, [](const auto& e) { return e.second.use_count() == 1; });
         std::erase_if(svc.textures, [](const auto& e) { return e.second.use_count() == 1; });
     }

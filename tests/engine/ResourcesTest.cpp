@@ -262,6 +262,35 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsFreesOnlyUnreferencedTextures) {
     EXPECT_EQ(Resources::CachedTextureBytes(), 0u);
 }
 
+TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsASpriteWhoseTextureIsStillHeldElsewhere) {
+    // Renderers often keep only the texture of a sprite (copied out of it); the sprite must stay
+    // cached as long as that texture is in use, or the next load draws a second copy.
+    RegisterSquares("Wrap/", {{"Wrap/pic", 10}});  // 400 bytes, sprite over the cached texture
+    auto drawn = std::make_shared<int>(0);
+    RegisterSprites("Own/", [drawn](const std::string&) {  // 16² → 1024 bytes, sprite's own texture
+        ++*drawn;
+        return std::make_shared<Sprite>(std::make_shared<Texture>(16, 16), Rect{0, 0, 16, 16});
+    });
+    TexturePtr own = Resources::LoadSprite("Own/part")->texture();
+    TexturePtr wrapped = Resources::LoadSprite("Wrap/pic")->texture();
+    ASSERT_TRUE(own && wrapped);
+
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0u);
+    EXPECT_EQ(Resources::CachedTextureBytes(), 1024u + 400u);
+    EXPECT_EQ(Resources::LoadSprite("Own/part")->texture(), own);
+    EXPECT_EQ(Resources::LoadSprite("Wrap/pic")->texture(), wrapped);
+    EXPECT_EQ(*drawn, 1);
+    EXPECT_EQ(Renders("Wrap/pic"), 1);
+
+    // Once the outside holders let go, both go with the next unload.
+    own.reset();
+    wrapped.reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1024u + 400u);
+    EXPECT_EQ(Resources::CachedTextureBytes(), 0u);
+    Resources::LoadSprite("Own/part");
+    EXPECT_EQ(*drawn, 2);
+}
+
 TEST_F(ResourcesTest, SpritesWrapTheTextureAtTheirPathUnlessASpriteProviderTakesIt) {
     RegisterSquares("Pics/", {{"Pics/cat", 10}});
     RegisterSprites("Atlas/", [](const std::string&) {
