@@ -78,7 +78,8 @@ public:
     static std::vector<SpritePtr> LoadAllSprites(const std::string& folder);
 
     // --- Memory ------------------------------------------------------------------------------
-    /// Drops every cached texture, sprite and template that nothing outside the cache holds.
+    /// Drops every cached texture, sprite and template that nothing outside the cache holds (a
+    /// sprite counts as held while its texture is).
     /// Returns the texture bytes actually released (a texture still held elsewhere frees nothing).
     static size_t UnloadUnusedAssets();
     /// Bytes of the distinct textures the cache holds (directly or through cached sprites).
