@@ -3,44 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/DistanceField.h"
+
 namespace art {
-namespace {
-
-constexpr float FAR = 1e20f;
-
-// One-dimensional squared distance transform (lower envelope of parabolas): d[q] is the least
-// (q − p)² + f[p] over all p. Linear time.
-void DistanceTransform1D(const float* f, int n, float* d, int* v, float* z) {
-    int k = 0;
-    v[0] = 0;
-    z[0] = -FAR;
-    z[1] = FAR;
-    for (int q = 1; q < n; ++q) {
-        float s;
-        for (;;) {
-            int p = v[k];
-            s = ((f[q] + static_cast<float>(q) * q) - (f[p] + static_cast<float>(p) * p)) / (2.0f * (q - p));
-            // z[0] is below every finite crossing, so k never drops under 0.
-            if (s <= z[k]) {
-                --k;
-                continue;
-            }
-            break;
-        }
-        ++k;
-        v[k] = q;
-        z[k] = s;
-        z[k + 1] = FAR;
-    }
-    k = 0;
-    for (int q = 0; q < n; ++q) {
-        while (z[k + 1] < q) ++k;
-        float dq = static_cast<float>(q - v[k]);
-        d[q] = dq * dq + f[v[k]];
-    }
-}
-
-}  // namespace
 
 AlphaMap::AlphaMap(int width, int height)
     : width_(std::max(width, 0)),
@@ -59,22 +24,11 @@ void AlphaMap::set(int x, int y, uint8_t v) {
 
 void AlphaMap::Dilate(float distance) {
     if (distance <= 0 || width_ == 0 || height_ == 0) return;
-    int n = std::max(width_, height_);
-    std::vector<float> grid(alpha_.size()), f(n), d(n), z(n + 1);
-    std::vector<int> v(n);
-    for (size_t i = 0; i < alpha_.size(); ++i) grid[i] = alpha_[i] >= 128 ? 0.0f : FAR;
-    for (int x = 0; x < width_; ++x) {
-        for (int y = 0; y < height_; ++y) f[y] = grid[static_cast<size_t>(y) * width_ + x];
-        DistanceTransform1D(f.data(), height_, d.data(), v.data(), z.data());
-        for (int y = 0; y < height_; ++y) grid[static_cast<size_t>(y) * width_ + x] = d[y];
-    }
-    for (int y = 0; y < height_; ++y) {
-        float* row = &grid[static_cast<size_t>(y) * width_];
-        std::copy(row, row + width_, f.begin());
-        DistanceTransform1D(f.data(), width_, row, v.data(), z.data());
-    }
+    std::vector<uint8_t> shape(alpha_.size());
+    for (size_t i = 0; i < alpha_.size(); ++i) shape[i] = alpha_[i] >= 128;
+    std::vector<float> grid = SquaredDistanceField(shape, width_, height_);
     for (size_t i = 0; i < alpha_.size(); ++i) {
-        if (grid[i] >= FAR * 0.5f) continue;
+        if (grid[i] >= DISTANCE_FAR * 0.5f) continue;
         // Pixel centres of the shape sit about half a pixel inside its edge.
         float cover = std::clamp(distance + 0.5f - std::sqrt(grid[i]), 0.0f, 1.0f);
         alpha_[i] = std::max(alpha_[i], static_cast<uint8_t>(std::lround(cover * 255.0f)));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/Canvas.h"
+#include "art/DistanceField.h"
 #include "art/Letters.h"
 
 namespace art {
@@ -28,61 +29,12 @@ constexpr float FEET_BAND = 0.06f;
 // How far (eye radii) the eyes' centres sit below the top edge of the shape they peek over.
 constexpr float EYE_SINK = 0.55f;
 
-constexpr float FAR = 1e20f;
+constexpr float FAR = DISTANCE_FAR;
 
 using Mask = std::vector<uint8_t>;
 
-// Squared distance from every pixel to the nearest pixel where `source` is set (exact Euclidean,
-// two passes of the lower envelope of parabolas); FAR where there is no such pixel.
-std::vector<float> SquaredDistanceTo(const Mask& source, int w, int h) {
-    std::vector<float> grid(source.size());
-    for (size_t i = 0; i < source.size(); ++i) grid[i] = source[i] ? 0.0f : FAR;
-    int n = std::max(w, h);
-    std::vector<float> f(n), d(n), z(n + 1);
-    std::vector<int> v(n);
-    auto pass = [&](int count) {
-        int k = 0;
-        v[0] = 0;
-        z[0] = -FAR;
-        z[1] = FAR;
-        for (int q = 1; q < count; ++q) {
-            float s = 0;
-            // z[0] lies below every crossing of finite values, so k never drops under 0.
-            while (true) {
-                int p = v[k];
-                s = ((f[q] + static_cast<float>(q) * q) - (f[p] + static_cast<float>(p) * p)) /
-                    (2.0f * (q - p));
-                if (s <= z[k]) {
-                    --k;
-                    continue;
-                }
-                break;
-            }
-            ++k;
-            v[k] = q;
-            z[k] = s;
-            z[k + 1] = FAR;
-        }
-        k = 0;
-        for (int q = 0; q < count; ++q) {
-            while (z[k + 1] < q) ++k;
-            float dq = static_cast<float>(q - v[k]);
-            d[q] = std::min(FAR, dq * dq + f[v[k]]);
-        }
-    };
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) f[y] = grid[static_cast<size_t>(y) * w + x];
-        pass(h);
-        for (int y = 0; y < h; ++y) grid[static_cast<size_t>(y) * w + x] = d[y];
-    }
-    for (int y = 0; y < h; ++y) {
-        float* row = &grid[static_cast<size_t>(y) * w];
-        std::copy(row, row + w, f.begin());
-        pass(w);
-        std::copy(d.begin(), d.begin() + w, row);
-    }
-    return grid;
-}
+// Squared distance from every pixel to the nearest pixel where `source` is set; FAR where none.
+std::vector<float> SquaredDistanceTo(const Mask& source, int w, int h) { return SquaredDistanceField(source, w, h); }
 
 // Pixels reachable from `seed` through set pixels of `mask` (4-connected).
 Mask Flood(const Mask& mask, int w, int h, const std::vector<int>& seeds) {

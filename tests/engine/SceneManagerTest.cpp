@@ -24,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "support/Recorders.h"
 
 using namespace engine;
 
@@ -37,27 +38,8 @@ public:
     void OnDestroy() override { journal.push_back(name() + ".OnDestroy"); }
 };
 
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Log::AddSink([this](LogLevel level, const std::string& text) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(level, text);
-        });
-    }
-    ~LogCapture() { Log::RemoveSink(id_); }
-    bool Has(LogLevel level, const std::string& text) {
-        std::lock_guard lock(mutex_);
-        for (auto& [l, t] : lines_)
-            if (l == level && t.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    int id_ = 0;
-    std::mutex mutex_;
-    std::vector<std::pair<LogLevel, std::string>> lines_;
-};
+// Log lines seen while the test runs (the shared recorder of the test support).
+using LogCapture = testing_support::LogRecorder;
 
 class SceneManagerTest : public ::testing::Test {
 protected:
