@@ -10,7 +10,8 @@
 #include "engine/Transform.h"
 
 int GameRoot::GameId() const {
-    return game ? game->Id() : 0;
+    const ::Game* g = game.get();
+    return g ? g->Id() : 0;
 }
 
 void GameRoot::StartGame() {

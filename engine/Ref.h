@@ -2,6 +2,10 @@
 // Ref<T>: a weak handle to a GameObject or Component that answers null once its target is
 // destroyed. Components hold each other through Ref, never through raw pointers that can dangle.
 //
+// There is deliberately no operator->, operator* or conversion to T*: the only way to the target
+// is get(), which answers nullptr for a dead handle, so a destroyed object can never be
+// dereferenced through a Ref, in a release build either.
+//
 //   Ref<Body> body = go->GetComponent<Body>();
 //   if (Body* b = body.get()) b->Jump();   // no-op after the body's object was destroyed
 #include <cassert>
@@ -26,14 +30,7 @@ public:
 
     /// The target, or nullptr when unset or destroyed.
     T* get() const { return (token_ && token_->alive) ? ptr_ : nullptr; }
-    T* operator->() const {
-        T* p = get();
-        assert(p && "Ref used after its target was destroyed; check get() first");
-        return p;
-    }
-    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }  // NOLINT: lets a Ref be passed where a pointer is taken
 
     void Reset() {
         ptr_ = nullptr;

@@ -43,7 +43,7 @@ void GameButton::Reset() {
     if (engine::GameObject* glowGo = GlowObject()) {
         // A fade still running would light the glow again behind a reset star.
         Tween::Cancel(glowGo);
-        glow->SetAlpha(0);
+        if (engine::Image* image = glow.get()) image->SetAlpha(0);
         glowGo->SetActive(false);
     }
 }
@@ -102,7 +102,7 @@ void GameButton::ShowCompleteButton(bool allGamesComplete) {
         SetStarSprite(onImage);
         if (engine::GameObject* glowGo = GlowObject()) {
             glowGo->SetActive(true);
-            glow->SetAlpha(1);
+            if (engine::Image* image = glow.get()) image->SetAlpha(1);
         }
         ShowParticles(allGamesComplete);
         return;

@@ -15,12 +15,13 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
 void Toggle::Set(bool value, bool notify) {
     if (value == isOn_) return;
     // Within a group that must keep a choice, the chosen toggle cannot be turned off alone.
-    if (!value && group_ && !group_->allowSwitchOff && group_->ActiveToggles().size() == 1 &&
-        group_->ActiveToggles().front() == this && isActiveAndEnabled())
+    ToggleGroup* group = group_.get();
+    if (!value && group && !group->allowSwitchOff && group->ActiveToggles().size() == 1 &&
+        group->ActiveToggles().front() == this && isActiveAndEnabled())
         return;
     isOn_ = value;
     ShowGraphic();
-    if (isOn_ && group_) group_->NotifyToggleOn(this);
+    if (isOn_ && group) group->NotifyToggleOn(this);
     if (notify) onValueChanged.Raise(isOn_);
 }
 

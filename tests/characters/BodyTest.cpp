@@ -41,7 +41,7 @@ class BodyTest : public ::testing::Test {
         world.characters->ModeSelectedFromTitleScreen(true);
         ASSERT_TRUE(h.RunUntil([&] { return world.charactersReady > 0; }, 3));
     }
-    void Tap() { world.BodyOf("a")->bodyInteraction->BodyInteractionEvent.Raise(Anim::Song); }
+    void Tap() { world.BodyOf("a")->bodyInteraction.get()->BodyInteractionEvent.Raise(Anim::Song); }
     int RisingLetters() { return world.rising->transform()->childCount(); }
     bool ShowsButtons() {
         GameSelectUI* ui = world.DisplayOf("a");
@@ -58,7 +58,7 @@ class BodyTest : public ::testing::Test {
 // ---- BodyAnimation ---------------------------------------------------------------------------
 
 TEST_F(BodyTest, ClipNamesJoinThePlayerNameAndTheLowerCaseKind) {
-    const engine::GameObject& rig = *animation->animationBody->gameObject();
+    const engine::GameObject& rig = *animation->animationBody.get()->gameObject();
     const std::pair<Anim, const char*> names[] = {
         {Anim::Idle, "a_rig@idle"},
         {Anim::Blow_Bubbles, "a_rig@blow_bubbles"},
@@ -94,7 +94,7 @@ TEST_F(BodyTest, NominalDurations) {
 TEST_F(BodyTest, ClipRunsItsLengthAndOnlyTheLastStartedReportsCompletion) {
     world.manager->SetGameState(State::Menus);
     EXPECT_FLOAT_EQ(animation->Play(Anim::Wave), 1.8f);
-    EXPECT_TRUE(animation->animationBody->IsPlaying("a_rig@wave"));
+    EXPECT_TRUE(animation->animationBody.get()->IsPlaying("a_rig@wave"));
     h.RunFor(0.5);
     EXPECT_FLOAT_EQ(animation->Play(Anim::Look_At_Stars), 1.4f);
     h.RunFor(1.35);
@@ -256,12 +256,12 @@ TEST_F(BodyTest, ChoosingAGameHandsItToTheManagerAndIgnoresFurtherTaps) {
     engine::Ref<GameSelectUI> ui = world.DisplayOf("a");
     ASSERT_NE(ui.get(), nullptr);
     std::vector<int> chosen;
-    ui->GameSelectedEvent.Add([&](const std::string& letter, int id, float delay) {
+    ui.get()->GameSelectedEvent.Add([&](const std::string& letter, int id, float delay) {
         EXPECT_EQ(letter, "a");
         EXPECT_FLOAT_EQ(delay, 0.4f);
         chosen.push_back(id);
     });
-    ui->OnButtonClicked(2);
+    ui.get()->OnButtonClicked(2);
     EXPECT_EQ(chosen, std::vector<int>{2});
     EXPECT_EQ(h.CueCount(chars_test::SOUND_POP), 1u);
     EXPECT_EQ(world.manager->GameState(), State::SubGame);

@@ -24,17 +24,17 @@ class GameSelectUITest : public ::testing::Test {
     void Make(const std::string& letter) {
         engine::GameObject* go = engine::Resources::LoadTemplate(chars_test::GAME_SELECT_PATH)->Instantiate();
         ui = go->GetComponent<GameSelectUI>();
-        ui->Init(letter);
-        for (auto& b : ui->gameButtons) buttons.push_back(b.get());
+        ui.get()->Init(letter);
+        for (auto& b : ui.get()->gameButtons) buttons.push_back(b.get());
     }
-    engine::GameObject* Star(int i) { return buttons[static_cast<size_t>(i)]->star->gameObject(); }
-    engine::GameObject* Glow(int i) { return buttons[static_cast<size_t>(i)]->glow->gameObject(); }
+    engine::GameObject* Star(int i) { return buttons[static_cast<size_t>(i)]->star.get()->gameObject(); }
+    engine::GameObject* Glow(int i) { return buttons[static_cast<size_t>(i)]->glow.get()->gameObject(); }
     float StarScale(int i) { return Star(i)->transform()->localScale().x; }
     bool Lit(int i) {
         const GameButton* b = buttons[static_cast<size_t>(i)];
-        return b->star->sprite.texture == b->onImage.texture;
+        return b->star.get()->sprite.texture == b->onImage.texture;
     }
-    bool Sparkling(int i) { return buttons[static_cast<size_t>(i)]->particlesAllGamesComplete->isEmitting(); }
+    bool Sparkling(int i) { return buttons[static_cast<size_t>(i)]->particlesAllGamesComplete.get()->isEmitting(); }
     std::vector<double> CueTimes(const std::string& cue) {
         std::vector<double> out;
         for (const auto& e : h.CueEvents())
@@ -52,14 +52,14 @@ TEST_F(GameSelectUITest, FinishedGamesLightTheirStarsAndButtonsPopInTurn) {
     world.Saved().SaveGameComplete("k", 1);
     world.Saved().SaveGameComplete("k", 3);
     Make("k");
-    EXPECT_EQ(ui->gamesCompleteList, (std::vector<bool>{true, false, true, false}));
-    EXPECT_FALSE(ui->AllGamesComplete());
+    EXPECT_EQ(ui.get()->gamesCompleteList, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(ui.get()->AllGamesComplete());
 
     const double shown = h.Now();
-    ui->Show();
+    ui.get()->Show();
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(StarScale(i), 0) << i;
-        EXPECT_TRUE(buttons[static_cast<size_t>(i)]->star->raycastTarget) << "pressable while shown";
+        EXPECT_TRUE(buttons[static_cast<size_t>(i)]->star.get()->raycastTarget) << "pressable while shown";
     }
     EXPECT_TRUE(Lit(0));
     EXPECT_FALSE(Lit(1));
@@ -75,7 +75,7 @@ TEST_F(GameSelectUITest, FinishedGamesLightTheirStarsAndButtonsPopInTurn) {
 
     h.RunFor(1.5);
     EXPECT_TRUE(Glow(0)->activeSelf());
-    EXPECT_FLOAT_EQ(buttons[0]->glow->GetAlpha(), 1) << "a lit star glows";
+    EXPECT_FLOAT_EQ(buttons[0]->glow.get()->GetAlpha(), 1) << "a lit star glows";
     EXPECT_TRUE(Glow(2)->activeSelf());
     EXPECT_FALSE(Glow(1)->activeSelf());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(Sparkling(i)) << "sparkles only when all four are finished";
@@ -84,8 +84,8 @@ TEST_F(GameSelectUITest, FinishedGamesLightTheirStarsAndButtonsPopInTurn) {
 TEST_F(GameSelectUITest, AllFinishedButtonsSparkleAtThirtyPercentOfTheirPop) {
     world.CompleteLetter("k");
     Make("k");
-    ASSERT_TRUE(ui->AllGamesComplete());
-    ui->Show();
+    ASSERT_TRUE(ui.get()->AllGamesComplete());
+    ui.get()->Show();
     const double start = h.Now();
     for (int i = 0; i < 4; ++i) {
         const double at = 0.3 * (0.2 * i + 0.3);
@@ -93,16 +93,16 @@ TEST_F(GameSelectUITest, AllFinishedButtonsSparkleAtThirtyPercentOfTheirPop) {
         EXPECT_FALSE(Sparkling(i)) << i;
         h.RunFor(0.03);
         EXPECT_TRUE(Sparkling(i)) << i;
-        EXPECT_TRUE(buttons[static_cast<size_t>(i)]->particlesAllGamesComplete->gameObject()->activeSelf());
+        EXPECT_TRUE(buttons[static_cast<size_t>(i)]->particlesAllGamesComplete.get()->gameObject()->activeSelf());
     }
 }
 
 TEST_F(GameSelectUITest, PressingAGamePopsItOutFirstAndRemovesTheDisplay) {
     Make("k");
-    ui->Show();
+    ui.get()->Show();
     h.RunFor(1.5);
     std::vector<std::pair<int, float>> selected;
-    ui->GameSelectedEvent.Add([&](const std::string& letter, int id, float delay) {
+    ui.get()->GameSelectedEvent.Add([&](const std::string& letter, int id, float delay) {
         EXPECT_EQ(letter, "k");
         selected.emplace_back(id, delay);
     });
@@ -112,11 +112,11 @@ TEST_F(GameSelectUITest, PressingAGamePopsItOutFirstAndRemovesTheDisplay) {
             [&, i](GameButton*) { out[static_cast<size_t>(i)] = h.Now(); });
 
     const double pressed = h.Now();
-    ui->OnButtonClicked(3);
+    ui.get()->OnButtonClicked(3);
     EXPECT_EQ(selected, (std::vector<std::pair<int, float>>{{3, 0.4f}}));
     EXPECT_EQ(h.CueCount(chars_test::SOUND_POP), 1u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(buttons[static_cast<size_t>(i)]->star->raycastTarget)
+        EXPECT_FALSE(buttons[static_cast<size_t>(i)]->star.get()->raycastTarget)
             << "a hiding star cannot be pressed";
 
     h.RunFor(0.6);
@@ -135,7 +135,7 @@ TEST_F(GameSelectUITest, PressingAGamePopsItOutFirstAndRemovesTheDisplay) {
 
 TEST_F(GameSelectUITest, AGameFinishedSinceTheDisplayWasShownLightsItsStarASecondLater) {
     Make("k");
-    ui->Show();
+    ui.get()->Show();
     world.Saved().SaveGameComplete("k", 2);
     world.Saved().SaveGameComplete("k", 4);
     h.RunFor(0.95);
@@ -148,19 +148,19 @@ TEST_F(GameSelectUITest, AGameFinishedSinceTheDisplayWasShownLightsItsStarASecon
     EXPECT_TRUE(Lit(1));
     EXPECT_FLOAT_EQ(StarScale(1), 1);
     EXPECT_TRUE(Glow(1)->activeSelf());
-    EXPECT_EQ(ui->gamesCompleteList, (std::vector<bool>{false, true, false, false})) << "one star per check";
+    EXPECT_EQ(ui.get()->gamesCompleteList, (std::vector<bool>{false, true, false, false})) << "one star per check";
     EXPECT_FALSE(buttons[3]->hasComplete);
 }
 
 TEST_F(GameSelectUITest, ResetHidesTheGlowAtOnce) {
     world.Saved().SaveGameComplete("k", 1);
     Make("k");
-    ui->Show();
+    ui.get()->Show();
     h.RunFor(2.5);
     ASSERT_TRUE(Glow(0)->activeSelf());
     buttons[0]->Reset();
     EXPECT_FALSE(Glow(0)->activeSelf());
-    EXPECT_FLOAT_EQ(buttons[0]->glow->GetAlpha(), 0);
+    EXPECT_FLOAT_EQ(buttons[0]->glow.get()->GetAlpha(), 0);
     EXPECT_FALSE(Lit(0));
 }
 

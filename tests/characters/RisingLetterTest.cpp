@@ -42,22 +42,22 @@ TEST_F(RisingLetterTest, LetterPopsInAtThePointerRisesTurnsAndGoes) {
     engine::Ref<engine::GameObject> letter = Letter(0);
     const engine::Vector3 expected =
         world.camera->ScreenToWorldPoint({700, 450, 9});  // 10 − zOffset in front
-    EXPECT_NEAR(letter->transform()->position().x, expected.x, 1e-3f);
-    EXPECT_NEAR(letter->transform()->position().z, -1, 1e-3f);
-    EXPECT_TRUE(letter->transform()->Find("q")->gameObject()->activeSelf());
-    EXPECT_FALSE(letter->transform()->Find("p")->gameObject()->activeSelf());
+    EXPECT_NEAR(letter.get()->transform()->position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(letter.get()->transform()->position().z, -1, 1e-3f);
+    EXPECT_TRUE(letter.get()->transform()->Find("q")->gameObject()->activeSelf());
+    EXPECT_FALSE(letter.get()->transform()->Find("p")->gameObject()->activeSelf());
     EXPECT_EQ(h.CueCount("q_letter_sound1"), 1u);
 
     h.RunFor(0.35);
-    EXPECT_NEAR(letter->transform()->localScale().x, 1, 1e-3f);
-    EXPECT_NEAR(letter->transform()->Find("q")->GetComponent<engine::SpriteRenderer>()->GetAlpha(), 1, 1e-3f);
+    EXPECT_NEAR(letter.get()->transform()->localScale().x, 1, 1e-3f);
+    EXPECT_NEAR(letter.get()->transform()->Find("q")->GetComponent<engine::SpriteRenderer>()->GetAlpha(), 1, 1e-3f);
     h.RunFor(0.55);
     ASSERT_NE(letter.get(), nullptr);
     // Linear toward the effect's height + distance (5) over the 1 s rise: most of the way by now.
-    const float y = letter->transform()->localPosition().y;
+    const float y = letter.get()->transform()->localPosition().y;
     EXPECT_GT(y, expected.y + 0.75f * (5 - expected.y));
     EXPECT_LT(y, 5);
-    const float angle = letter->transform()->eulerAngles().z;
+    const float angle = letter.get()->transform()->eulerAngles().z;
     EXPECT_TRUE(angle <= 20.01f || angle >= 339.99f) << angle;
     h.RunFor(0.2);
     EXPECT_EQ(letter.get(), nullptr) << "destroyed when the turn completes";

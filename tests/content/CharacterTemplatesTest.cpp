@@ -106,10 +106,10 @@ TEST_F(CharacterTemplatesTest, EveryLetterBuildsItsPartsComponentsAndColliderFac
         EXPECT_EQ(bodyAnimation->animationBody.get(), animation);
         ASSERT_NE(bodyAnimation->animationPropBubbles.get(), nullptr);
         ASSERT_NE(bodyAnimation->animationPropSong.get(), nullptr);
-        EXPECT_EQ(bodyAnimation->animationPropBubbles->gameObject()->name(), letter + "_bubble_prop");
-        EXPECT_EQ(bodyAnimation->animationPropSong->gameObject()->name(), letter + "_song_prop");
-        EXPECT_FALSE(bodyAnimation->animationPropBubbles->gameObject()->activeSelf());
-        EXPECT_FALSE(bodyAnimation->animationPropSong->gameObject()->activeSelf());
+        EXPECT_EQ(bodyAnimation->animationPropBubbles.get()->gameObject()->name(), letter + "_bubble_prop");
+        EXPECT_EQ(bodyAnimation->animationPropSong.get()->gameObject()->name(), letter + "_song_prop");
+        EXPECT_FALSE(bodyAnimation->animationPropBubbles.get()->gameObject()->activeSelf());
+        EXPECT_FALSE(bodyAnimation->animationPropSong.get()->gameObject()->activeSelf());
         EXPECT_EQ(body->characterLetter, letter);
         EXPECT_EQ(interaction->bodyCollider.get(), collider);
 
@@ -187,16 +187,16 @@ TEST_F(CharacterTemplatesTest, EveryAnimationHasItsClipWithTheDurationsLength) {
         EXPECT_LE(song, 12.0f);
 
         // The props' players carry their clip under their own names.
-        EXPECT_NE(bodyAnimation->animationPropBubbles->GetState(letter + "_bubble_prop@blow_bubbles"),
+        EXPECT_NE(bodyAnimation->animationPropBubbles.get()->GetState(letter + "_bubble_prop@blow_bubbles"),
                   nullptr);
-        EXPECT_NE(bodyAnimation->animationPropSong->GetState(letter + "_song_prop@song"), nullptr);
+        EXPECT_NE(bodyAnimation->animationPropSong.get()->GetState(letter + "_song_prop@song"), nullptr);
 
         // Playing through the character's own BodyAnimation finds them by those names.
         EXPECT_NEAR(bodyAnimation->Play(Anim::Wave), 1.8f, 1e-4f);
         EXPECT_NEAR(bodyAnimation->Play(Anim::Song), song, 1e-4f);
-        EXPECT_TRUE(bodyAnimation->animationPropSong->gameObject()->activeSelf());
+        EXPECT_TRUE(bodyAnimation->animationPropSong.get()->gameObject()->activeSelf());
         EXPECT_NEAR(bodyAnimation->Play(Anim::Blow_Bubbles), 2.4f, 1e-4f);
-        EXPECT_TRUE(bodyAnimation->animationPropBubbles->gameObject()->activeSelf());
+        EXPECT_TRUE(bodyAnimation->animationPropBubbles.get()->gameObject()->activeSelf());
         bodyAnimation->Stop();
     }
     EXPECT_FALSE(h.HasLog(engine::LogLevel::Warning, "has no clip"));

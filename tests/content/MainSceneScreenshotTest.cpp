@@ -119,7 +119,7 @@ TEST(MainSceneScreenshotTest, PlaceholderGameCoversTheRowAndShowsItsTick) {
     ASSERT_TRUE(world.EnterInteractiveMode());
     world.manager->MiniGameSelected("a", 2, 0);
     // Halfway in: the game's backdrop slides down over the row.
-    ASSERT_TRUE(h.RunUntil([&] { return world.manager->currentGameRoot; }, 4));
+    ASSERT_TRUE(h.RunUntil([&] { return world.manager->currentGameRoot.get() != nullptr; }, 4));
     h.RunFor(0.8);
     Shot("game-coming-in");
     ASSERT_TRUE(h.RunUntil(

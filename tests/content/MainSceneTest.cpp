@@ -29,12 +29,12 @@ using testing_support::Harness;
 namespace {
 
 bool Shown(const engine::Ref<engine::Button>& button) {
-    return button && button->gameObject()->activeInHierarchy();
+    return button && button.get()->gameObject()->activeInHierarchy();
 }
 
 /// Shown and taking presses (a button popping in takes them once it is fully in).
 bool Usable(const engine::Ref<engine::Button>& button) {
-    return Shown(button) && button->IsInteractable();
+    return Shown(button) && button.get()->IsInteractable();
 }
 
 float CameraX() {
@@ -65,14 +65,14 @@ TEST(MainSceneTest, BuildsWithoutProblemsAndHoldsOneOfEachManager) {
     EXPECT_TRUE(world.manager->signpostHolder);
     EXPECT_EQ(world.manager->appUrlGlimmerkinAndroid, Globals::storeGlimmerkinAndroid);
     EXPECT_FALSE(world.manager->appUrlTallywickIOS.empty());
-    EXPECT_EQ(world.manager->gameTransitionManager->gameTransitionDatas.size(), 4u);
+    EXPECT_EQ(world.manager->gameTransitionManager.get()->gameTransitionDatas.size(), 4u);
 
     // The main camera frames the row from its home, and taps reach characters through it.
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->orthographic);
     EXPECT_FLOAT_EQ(CameraX(), 0);
-    EXPECT_EQ(world.manager->CameraController->soundPan, "camera_pan");
+    EXPECT_EQ(world.manager->CameraController.get()->soundPan, "camera_pan");
 }
 
 TEST(MainSceneTest, RowHoldsTheTwentySixCharactersInAlphabetOrder) {
@@ -184,7 +184,7 @@ TEST(MainSceneTest, SongButtonStartsSongModeWithTheSignpost) {
     EXPECT_EQ(h.CueCount("menu_sing"), 1u);
     EXPECT_EQ(h.EventCount("SONG_MODE_STARTED"), 1u);
     ASSERT_TRUE(world.manager->signPostGo);
-    EXPECT_EQ(world.manager->signPostGo->transform()->parent(), world.manager->signpostHolder.get());
+    EXPECT_EQ(world.manager->signPostGo.get()->transform()->parent(), world.manager->signpostHolder.get());
     h.RunFor(0.5);
     EXPECT_EQ(h.CueCount("songmode_intro"), 1u);
     EXPECT_EQ(world.ProblemCount(), 0u) << world.Problems();

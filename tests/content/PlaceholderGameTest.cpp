@@ -78,13 +78,13 @@ TEST(PlaceholderGameTest, TickDoesNothingBeforeTheStartAndFinishesTheGameOnce) {
     lone.game->Init("b");
     EXPECT_EQ(lone.reports, std::vector<std::string>{"ready"});
     EXPECT_EQ(lone.game->characterLetter, "b");
-    EXPECT_FALSE(lone.game->panel->activeSelf());
+    EXPECT_FALSE(lone.game->panel.get()->activeSelf());
 
     lone.game->OnDoneClick();
     EXPECT_EQ(lone.reports.size(), 1u);
 
     lone.game->StartGame();
-    EXPECT_TRUE(lone.game->panel->activeSelf());
+    EXPECT_TRUE(lone.game->panel.get()->activeSelf());
     EXPECT_FALSE(lone.done->interactable);
     ASSERT_TRUE(h.RunUntil([&] { return lone.done->interactable; }, 1));
 
@@ -96,7 +96,7 @@ TEST(PlaceholderGameTest, TickDoesNothingBeforeTheStartAndFinishesTheGameOnce) {
 
     lone.game->StopGame();
     h.RunFor(lone.game->showDuration + 0.1);
-    EXPECT_FALSE(lone.game->panel->activeSelf());
+    EXPECT_FALSE(lone.game->panel.get()->activeSelf());
 }
 
 TEST(PlaceholderGameTest, LabelSaysItIsAPlaceholderAndNamesTheGame) {
@@ -122,11 +122,11 @@ TEST(PlaceholderGameTest, TickPressedThroughTheRoadCompletesTheGameAndSavesThePr
     ASSERT_TRUE(h.RunUntil(
         [&] {
             select = engine::GameObject::FindObjectOfType<GameSelectUI>();
-            return select && select->gameButtons.size() == 4 && select->gameButtons[1]->star->raycastTarget;
+            return select && select->gameButtons.size() == 4 && select->gameButtons[1].get()->star.get()->raycastTarget;
         },
         3));
     h.RunFor(0.5);
-    world.Tap(select->gameButtons[1]->star.get());
+    world.Tap(select->gameButtons[1].get()->star.get());
     EXPECT_EQ(world.manager->GameState(), Enums::GameState::SubGame);
     EXPECT_EQ(world.manager->GameId(), 2);
 
@@ -136,9 +136,9 @@ TEST(PlaceholderGameTest, TickPressedThroughTheRoadCompletesTheGameAndSavesThePr
     EXPECT_EQ(game->characterLetter, "a");
     EXPECT_EQ(world.manager->loadedGameScene, "Game2_Paint");
     // Its camera has slid to the game's height; the back button is there to quit.
-    EXPECT_NEAR(game->gameCamera->transform()->position().y, 0, 1e-3f);
+    EXPECT_NEAR(game->gameCamera.get()->transform()->position().y, 0, 1e-3f);
     ASSERT_TRUE(h.RunUntil([&] { return Usable(game->doneButton.get()); }, 2));
-    EXPECT_TRUE(world.game->backButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(world.game->backButton.get()->gameObject()->activeInHierarchy());
 
     world.Tap(game->doneButton.get());
     EXPECT_TRUE(world.manager->SavedData()->GetSaveGame("a", 2));
@@ -170,15 +170,15 @@ TEST(PlaceholderGameTest, EveryMissingMiniGameSceneIsAPlaceholderThatBackQuits) 
         ASSERT_TRUE(world.EnterInteractiveMode());
 
         world.manager->MiniGameSelected("a", id, 0);
-        ASSERT_TRUE(h.RunUntil([&] { return world.manager->currentGameRoot; }, 4));
+        ASSERT_TRUE(h.RunUntil([&] { return world.manager->currentGameRoot.get() != nullptr; }, 4));
         h.RunFrames(1);
         if (!engine::GameObject::FindObjectOfType<PlaceholderGame>()) continue;  // a real game is registered
         ASSERT_TRUE(h.RunUntil([] { return RunningPlaceholder() != nullptr; }, 4)) << world.Problems();
         PlaceholderGame* game = RunningPlaceholder();
         EXPECT_EQ(game->Id(), id);
-        EXPECT_EQ(game->label->text, PlaceholderGame::LabelText(id));
+        EXPECT_EQ(game->label.get()->text, PlaceholderGame::LabelText(id));
         // Its world lies far from the row, where only its own camera looks.
-        EXPECT_NEAR(game->gameCamera->transform()->position().x, PlaceholderGameScene::CameraPosition(id).x,
+        EXPECT_NEAR(game->gameCamera.get()->transform()->position().x, PlaceholderGameScene::CameraPosition(id).x,
                     1e-3f);
 
         ASSERT_TRUE(h.RunUntil([&] { return Usable(world.game->backButton.get()); }, 2));

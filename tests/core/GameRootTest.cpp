@@ -127,7 +127,7 @@ TEST_F(GameRootTest, InitialisesTheGameForTheLetterAndHoldsItsSoundGroups) {
     EXPECT_EQ(root->GameId(), 4);
     EXPECT_EQ(GameOf(root)->steps, std::vector<std::string>{"Init:q"});
     ASSERT_TRUE(root->soundGroupGO);
-    EXPECT_EQ(root->soundGroupGO->transform()->parent(), root->transform());
+    EXPECT_EQ(root->soundGroupGO.get()->transform()->parent(), root->transform());
     EXPECT_TRUE(engine::AudioManager::Instance().HasSoundGroup(flow_test::LetterCue("q")));
 
     engine::Object::Destroy(root->gameObject());

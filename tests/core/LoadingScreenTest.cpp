@@ -57,8 +57,8 @@ class LoadingScreenTest : public ::testing::Test {
         engine::Engine::Current().EndBuild();
         return screen;
     }
-    engine::Vector3 FillScale() const { return overlay->barFillRectTransform->localScale(); }
-    const std::string& PercentText() const { return overlay->percentLoadedText->text; }
+    engine::Vector3 FillScale() const { return overlay->barFillRectTransform.get()->localScale(); }
+    const std::string& PercentText() const { return overlay->percentLoadedText.get()->text; }
 
     Harness h;
     LoadingScreen* overlay = nullptr;
@@ -68,7 +68,7 @@ class LoadingScreenTest : public ::testing::Test {
 TEST_F(LoadingScreenTest, CreationMakesTheOneHiddenSurvivingOverlay) {
     EXPECT_EQ(LoadingScreen::Instance.get(), overlay);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
-    EXPECT_EQ(overlay->backgroundImage->GetAlpha(), 0);
+    EXPECT_EQ(overlay->backgroundImage.get()->GetAlpha(), 0);
     EXPECT_EQ(overlay->gameObject()->sceneHandle(), h.engine().dontDestroyScene());
     EXPECT_EQ(overlay->barFillLocalScale, (engine::Vector3{1, 2, 3}));
     EXPECT_TRUE(overlay->animator);
@@ -100,7 +100,7 @@ TEST_F(LoadingScreenTest, AQuickLoadStillKeepsTheOverlayUpForOneSecond) {
     const double shownAt = h.Now();
     overlay->Show(load);
     EXPECT_TRUE(overlay->gameObject()->activeSelf());
-    EXPECT_EQ(overlay->backgroundImage->GetAlpha(), 1);
+    EXPECT_EQ(overlay->backgroundImage.get()->GetAlpha(), 1);
     EXPECT_FALSE(load->allowSceneActivation());
 
     h.RunFor(0.2);
@@ -114,7 +114,7 @@ TEST_F(LoadingScreenTest, AQuickLoadStillKeepsTheOverlayUpForOneSecond) {
     EXPECT_LE(builtAt - shownAt, LoadingScreen::MIN_TIME_TO_SHOW + 2 * FRAME);
     h.RunFrames(2);
     EXPECT_TRUE(overlay->didTriggerFadeOutAnimation);
-    EXPECT_TRUE(overlay->animator->IsInState("Leaving"));
+    EXPECT_TRUE(overlay->animator.get()->IsInState("Leaving"));
     EXPECT_EQ(PercentText(), "100%");
     EXPECT_TRUE(overlay) << "the overlay survives the scene change";
     EXPECT_EQ(engine::GameObject::Find("Old"), nullptr);
@@ -126,7 +126,7 @@ TEST_F(LoadingScreenTest, HideTakesTheOverlayDownAtOnce) {
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
     EXPECT_FALSE(overlay->isLoading);
     EXPECT_EQ(overlay->currentLoadingOperation, nullptr);
-    EXPECT_EQ(overlay->backgroundImage->GetAlpha(), 0);
+    EXPECT_EQ(overlay->backgroundImage.get()->GetAlpha(), 0);
 }
 
 TEST_F(LoadingScreenTest, HiddenBarAndTextStayHidden) {

@@ -136,8 +136,8 @@ TEST_F(ManagerTest, SongModeShowsTheSignpostAndEveryOtherWayRemovesIt) {
     scene->ui->GameModeSelectedEvent.Raise(false);
     engine::Ref<engine::GameObject> signpost = manager().signPostGo;
     ASSERT_TRUE(signpost);
-    EXPECT_EQ(signpost->transform()->parent(), holder->transform());
-    EXPECT_EQ(signpost->transform()->localPosition(), engine::Vector3::zero()) << "placed at the origin, kept local";
+    EXPECT_EQ(signpost.get()->transform()->parent(), holder->transform());
+    EXPECT_EQ(signpost.get()->transform()->localPosition(), engine::Vector3::zero()) << "placed at the origin, kept local";
 
     manager().OnSongModeComplete(1);
     EXPECT_FALSE(signpost) << "removed at once on the way back";

@@ -61,7 +61,7 @@ TEST(SingletonTest, BaseCreationStepRemovesADuplicateAndKeepsTheFirstReachable) 
     Harness h;
     Probe* first = engine::GameObject::Create("Probe")->AddComponent<Probe>();
     engine::Ref<engine::GameObject> duplicate = engine::GameObject::Create("Probe (copy)");
-    duplicate->AddComponent<Probe>();
+    duplicate.get()->AddComponent<Probe>();
     h.RunFrames(1);
 
     EXPECT_FALSE(duplicate) << "the duplicate's object is destroyed";

@@ -137,7 +137,7 @@ TEST_F(ResourcesTest, InstantiateTwiceGivesIndependentObjectsAwokenAfterTheBuild
     Object::Destroy(a);
     Frame();
     ASSERT_TRUE(bRef);
-    EXPECT_NE(bRef->transform()->Find("Shine"), nullptr);
+    EXPECT_NE(bRef.get()->transform()->Find("Shine"), nullptr);
 }
 
 TEST_F(ResourcesTest, InstantiateUnderAParentJoinsItsScene) {

@@ -410,7 +410,7 @@ TEST_F(TweenTest, DestroyedOwnerEndsItsTweensSilently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ref<GameObject> parent = GameObject::Create("parent");
-        GameObject* victim = GameObject::Create("victim", parent->transform());
+        GameObject* victim = GameObject::Create("victim", parent.get()->transform());
         Ref<GameObject> alive = victim;
         int callsWhileDead = 0, completions = 0, updates = 0;
         bool betweenFrames = false;

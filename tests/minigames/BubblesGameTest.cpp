@@ -68,7 +68,7 @@ std::vector<Bubble*> Live(const std::vector<engine::Ref<Bubble>>& list) {
 
 /// The letter a bubble shows: the active child of its letter set, "" when none is active.
 std::string ShownLetter(Bubble* bubble) {
-    GameObject* set = bubble->showLetter->LetterGo();
+    GameObject* set = bubble->showLetter.get()->LetterGo();
     if (!set) return "";
     for (engine::Transform* child : set->transform()->children())
         if (child->gameObject()->activeSelf()) return child->gameObject()->name();
@@ -401,11 +401,11 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
     Arrive();
     Bubble* correct = Live(game->correctBubbles).front();
     Bubble* wrong = Live(game->incorrectBubbles).front();
-    EXPECT_FALSE(correct->blurredStar->activeSelf()) << "the star waits hidden";
+    EXPECT_FALSE(correct->blurredStar.get()->activeSelf()) << "the star waits hidden";
 
     Tap(correct);
-    EXPECT_FALSE(correct->bubble->enabled()) << "the body is gone";
-    EXPECT_FALSE(correct->boxCollider->enabled());
+    EXPECT_FALSE(correct->bubble.get()->enabled()) << "the body is gone";
+    EXPECT_FALSE(correct->boxCollider.get()->enabled());
     EXPECT_NE(correct->transform()->Find("Pop"), nullptr) << "the burst sits on the bubble";
     GameObject* star = correct->blurredStar.get();
     EXPECT_TRUE(star->activeSelf());
@@ -413,12 +413,12 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
     EXPECT_FLOAT_EQ(star->GetComponent<engine::SpriteRenderer>()->color.a, 1);
     EXPECT_FLOAT_EQ(star->transform()->localScale().x, 1);
 
-    engine::Ref<GameObject> wrongLetters = wrong->showLetter->LetterGo();
+    engine::Ref<GameObject> wrongLetters = wrong->showLetter.get()->LetterGo();
     Tap(wrong);  // the pop lands at the end of the tap's first frame
     h.RunFor(0.2);
     ASSERT_TRUE(wrongLetters);
     const float fading =
-        wrongLetters->transform()->Find(wrong->Letter())->GetComponent<engine::SpriteRenderer>()->color.a;
+        wrongLetters.get()->transform()->Find(wrong->Letter())->GetComponent<engine::SpriteRenderer>()->color.a;
     EXPECT_GT(fading, 0);
     EXPECT_LT(fading, 1);
     h.RunFor(0.15);
@@ -426,7 +426,7 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
 
     h.RunFor(2);
     EXPECT_EQ(ShownLetter(correct), "b") << "a popped correct bubble still shows its letter";
-    EXPECT_FLOAT_EQ(correct->showLetter->LetterGo()
+    EXPECT_FLOAT_EQ(correct->showLetter.get()->LetterGo()
                         ->transform()
                         ->Find("b")
                         ->GetComponent<engine::SpriteRenderer>()
@@ -456,7 +456,7 @@ TEST_F(BubblesGameTest, TheLastCorrectPopWinsOnceStatusFirstThenTheLineThenCompl
     Tap(correct[2]);
     ASSERT_EQ(statusTimes.size(), 1u);
     EXPECT_EQ(std::count(cuesAtStatus.begin(), cuesAtStatus.end(), CONGRATS), 0) << "status before the line";
-    EXPECT_TRUE(game->congratsParticles->gameObject()->activeSelf());
+    EXPECT_TRUE(game->congratsParticles.get()->gameObject()->activeSelf());
 
     // The wrong bubbles that did not pop take no more taps while they shrink, and are gone in 0.2 s.
     std::vector<Bubble*> wrong = Live(game->incorrectBubbles);
@@ -468,7 +468,7 @@ TEST_F(BubblesGameTest, TheLastCorrectPopWinsOnceStatusFirstThenTheLineThenCompl
     h.RunFor(0.2);
     for (Bubble* b : wrong) {
         EXPECT_FLOAT_EQ(b->transform()->localScale().x, 0);
-        EXPECT_FALSE(b->wobble->enabled());
+        EXPECT_FALSE(b->wobble.get()->enabled());
     }
 
     // The line 0.5 s after the win; completion pauseAtEnd (1 s) after it ends.

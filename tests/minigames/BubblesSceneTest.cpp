@@ -61,7 +61,7 @@ bool HasInk(const engine::TexturePtr& texture) {
 /// The farthest a bubble's edge reaches from its placed centre: its radius at the fullest
 /// wobble plus its start nudge.
 float Reach(const Bubble* bubble) {
-    const float radius = bubble->bubble->sprite.size().x / 2;
+    const float radius = bubble->bubble.get()->sprite.size().x / 2;
     const Wobble* w = bubble->wobble.get();
     const float swing = w ? std::max(w->xRange, 0.1f) : 0.0f;
     return radius * (1 + swing) + bubble->randomOffset;
@@ -95,7 +95,7 @@ TEST_F(BubblesSceneTest, TheFieldFillsTheScreenAndNoTwoBubblesEverTouch) {
     EXPECT_EQ(game->id, 1);
     ASSERT_TRUE(game->gameCamera);
     ASSERT_TRUE(game->congratsParticles);
-    EXPECT_FALSE(game->congratsParticles->gameObject()->activeSelf());
+    EXPECT_FALSE(game->congratsParticles.get()->gameObject()->activeSelf());
 
     engine::Camera* camera = game->gameCamera.get();
     EXPECT_TRUE(camera->orthographic);
@@ -135,7 +135,7 @@ TEST_F(BubblesSceneTest, TheFieldFillsTheScreenAndNoTwoBubblesEverTouch) {
         for (const auto& key : animation->clip->curves().front().keys)
             low = std::min(low, key.value.y), high = std::max(high, key.value.y);
         const float radius =
-            decoration->bubble->sprite.size().x / 2 * decoration->transform()->localScale().x;
+            decoration->bubble.get()->sprite.size().x / 2 * decoration->transform()->localScale().x;
         const Vector3 parent = decoration->transform()->parent()->position();
         for (Bubble* b : bubbles) {
             for (float y : {low, high}) {
@@ -268,7 +268,7 @@ TEST_F(BubblesRoadTest, AChildPopsEveryLetterBubbleAndTheGameIsSavedAndClosed) {
     }
     ASSERT_EQ(letterBubbles.size(), static_cast<size_t>(BubblesScene::NUM_CORRECT_BUBBLES));
     for (Bubble* b : letterBubbles) {
-        EXPECT_EQ(b->showLetter->LetterGo()->transform()->Find("b")->gameObject()->activeSelf(), true);
+        EXPECT_EQ(b->showLetter.get()->LetterGo()->transform()->Find("b")->gameObject()->activeSelf(), true);
         Tap(camera, b);
         EXPECT_TRUE(b->HasPopped()) << b->gameObject()->name();
     }

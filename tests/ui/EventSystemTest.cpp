@@ -186,7 +186,7 @@ TEST_F(EventSystemTest, EventsBubbleToTheFirstParentThatHandlesThem) {
     Ui("picture", {640, 400}, 50, card->transform());  // catches the touch, handles nothing
     Tap({640, 400});
     EXPECT_EQ(journal, (Log{"card:Down", "card:Up", "card:Click"}));
-    EXPECT_EQ(EventSystem::current()->GetPointerEventData(0)->pointerPressRaycast.gameObject->name(),
+    EXPECT_EQ(EventSystem::current()->GetPointerEventData(0)->pointerPressRaycast.gameObject.get()->name(),
               "picture");
 }
 

@@ -91,11 +91,11 @@ TEST_F(GameScreenTest, SongModeOffersOnlyHomeAfterTheDelay) {
     EXPECT_TRUE(Shown().empty());
     h.RunFor(2 * FRAME);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Home"});
-    EXPECT_FALSE(screen->homeButton->interactable) << "reacts only once the pop in is done";
+    EXPECT_FALSE(screen->homeButton.get()->interactable) << "reacts only once the pop in is done";
     h.RunFor(SHOWN);
-    EXPECT_TRUE(screen->homeButton->interactable);
-    EXPECT_EQ(screen->homeButton->transform()->localScale(), engine::Vector3::one());
-    EXPECT_EQ(screen->homeButton->GetComponent<engine::Image>()->GetAlpha(), 1);
+    EXPECT_TRUE(screen->homeButton.get()->interactable);
+    EXPECT_EQ(screen->homeButton.get()->transform()->localScale(), engine::Vector3::one());
+    EXPECT_EQ(screen->homeButton.get()->GetComponent<engine::Image>()->GetAlpha(), 1);
     h.RunFor(3);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Home"});
 }
@@ -137,20 +137,20 @@ TEST_F(GameScreenTest, RandomStaysHiddenUntilTheRowIsLoaded) {
     Enable(Enums::GameState::Interactive);
     characters->ActionCharactersReady.Raise();
     h.RunFor(SHOWN);
-    ASSERT_TRUE(screen->randomButton->gameObject()->activeSelf());
+    ASSERT_TRUE(screen->randomButton.get()->gameObject()->activeSelf());
 
     screen->OnRandomClick();
-    EXPECT_FALSE(screen->randomButton->interactable);
+    EXPECT_FALSE(screen->randomButton.get()->interactable);
     h.RunFor(0.3 + FRAME);
-    EXPECT_FALSE(screen->randomButton->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->randomButton.get()->gameObject()->activeSelf());
     characters->ActionCharactersReady.Raise();
     h.RunFor(SHOWN);
-    EXPECT_FALSE(screen->randomButton->gameObject()->activeSelf()) << "not while the row loads";
+    EXPECT_FALSE(screen->randomButton.get()->gameObject()->activeSelf()) << "not while the row loads";
 
     characters->ActionAllCharactersLoaded.Raise();
     h.RunFor(SHOWN);
-    EXPECT_TRUE(screen->randomButton->gameObject()->activeSelf());
-    EXPECT_TRUE(screen->randomButton->interactable);
+    EXPECT_TRUE(screen->randomButton.get()->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->randomButton.get()->interactable);
 }
 
 TEST_F(GameScreenTest, LoadsEndingInSongModeDoNotBringTheRandomButton) {
@@ -166,7 +166,7 @@ TEST_F(GameScreenTest, AHidingButtonIgnoresPressesAndCanBeBroughtBack) {
     screen->currentId = 4;
     screen->ShowButtons(true, false);
     h.RunFor(SHOWN);
-    ASSERT_TRUE(screen->homeButton->interactable);
+    ASSERT_TRUE(screen->homeButton.get()->interactable);
 
     screen->ShowButtons(false, false);  // a move along the row keeps them on screen
     EXPECT_EQ(Shown().size(), 4u);
@@ -176,7 +176,7 @@ TEST_F(GameScreenTest, AHidingButtonIgnoresPressesAndCanBeBroughtBack) {
     screen->ShowButtons(true, false);  // the camera arrived before the hide ended
     h.RunFor(SHOWN + 0.3);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Home", "Random", "Previous", "Next"}));
-    EXPECT_TRUE(screen->arrowNextButton->interactable);
+    EXPECT_TRUE(screen->arrowNextButton.get()->interactable);
 }
 
 TEST_F(GameScreenTest, HomePressStopsTheSoundsAndHidesEverything) {

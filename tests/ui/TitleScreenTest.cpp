@@ -75,8 +75,8 @@ class TitleScreenTest : public ::testing::Test {
         title->btnParents = ButtonAt("Parents", {900, 200});
         title->btnTrailer = ButtonAt("Trailer", {1100, 200});
         title->btnPlayV1 = ButtonAt("Spare", {640, 100});
-        title->btnGame->onClick.Add(title, &TitleScreen::OnClickGame);
-        title->btnSong->onClick.Add(title, &TitleScreen::OnClickSong);
+        title->btnGame.get()->onClick.Add(title, &TitleScreen::OnClickGame);
+        title->btnSong.get()->onClick.Add(title, &TitleScreen::OnClickSong);
         title->characterA = engine::GameObject::Create("CharacterA");
         title->buttonCharacterA = engine::GameObject::Create("TapA");
         title->characterAStartPos = {1, 2, 3};
@@ -131,12 +131,12 @@ class TitleScreenTest : public ::testing::Test {
 };
 
 TEST_F(TitleScreenTest, CreationPlacesTheLogoAtItsPictureSize) {
-    auto* logo = static_cast<engine::RectTransform*>(title->logoDynamic->transform());
+    auto* logo = static_cast<engine::RectTransform*>(title->logoDynamic.get()->transform());
     EXPECT_EQ(logo->localPosition(), (engine::Vector3{0, 390, 0}));
     EXPECT_EQ(logo->sizeDelta(), (engine::Vector2{300, 120}));
     ASSERT_EQ(title->animatedElements.size(), 6u);
     EXPECT_EQ(title->animatedElements[0].get(), logo);
-    EXPECT_EQ(title->animatedElements[2]->gameObject(), title->btnGame->gameObject());
+    EXPECT_EQ(title->animatedElements[2].get()->gameObject(), title->btnGame.get()->gameObject());
 }
 
 TEST_F(TitleScreenTest, EveryAnimationInFollowsTheSameTimetable) {
@@ -156,7 +156,7 @@ TEST_F(TitleScreenTest, EveryAnimationInFollowsTheSameTimetable) {
         for (engine::Button* b :
              {title->btnGame.get(), title->btnSong.get(), title->btnParents.get(), title->btnTrailer.get()})
             EXPECT_TRUE(Touchable(b)) << b->name();
-        EXPECT_NEAR(title->btnTrailer->GetComponent<engine::Image>()->GetAlpha(), 1, 1e-5);
+        EXPECT_NEAR(title->btnTrailer.get()->GetComponent<engine::Image>()->GetAlpha(), 1, 1e-5);
         EXPECT_EQ(ScaleX(title->btnPlayV1.get()), 0) << "the spare button never comes in";
 
         const std::vector<double> appear = CueTimes("appear", since);
@@ -212,8 +212,8 @@ TEST_P(TitlePlayTest, PlayPressAnimatesOutThenDispatchesTheMode) {
     EXPECT_EQ(dispatched, std::vector<Enums::GameState>{c.mode});
     EXPECT_NEAR(dispatchedAt - pressed, OUT_TIME, 1.5 * FRAME);
     for (const auto& element : title->animatedElements) {
-        EXPECT_EQ(element->localScale(), (engine::Vector3{0, 0, 1})) << element->name();
-        EXPECT_EQ(element->GetComponent<engine::Image>()->GetAlpha(), 0) << element->name();
+        EXPECT_EQ(element.get()->localScale(), (engine::Vector3{0, 0, 1})) << element.get()->name();
+        EXPECT_EQ(element.get()->GetComponent<engine::Image>()->GetAlpha(), 0) << element.get()->name();
     }
 }
 
@@ -258,7 +258,7 @@ TEST_F(TitleScreenTest, ParentsOpenOnlyAfterAFullHold) {
 
 TEST_F(TitleScreenTest, StartHidesTheSpareButtonAndPlaysTheIntro) {
     h.RunFrames(1);
-    EXPECT_FALSE(title->btnPlayV1->gameObject()->activeSelf());
+    EXPECT_FALSE(title->btnPlayV1.get()->gameObject()->activeSelf());
     h.RunFor(1);
     const std::vector<double> intro = CueTimes("intro", enabledAt);
     ASSERT_EQ(intro.size(), 1u);
@@ -266,10 +266,10 @@ TEST_F(TitleScreenTest, StartHidesTheSpareButtonAndPlaysTheIntro) {
 }
 
 TEST_F(TitleScreenTest, EnablingPlacesTheCharactersAndDisablingHidesThem) {
-    EXPECT_EQ(title->characterA->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
-    EXPECT_FALSE(title->buttonCharacterA->activeSelf());
+    EXPECT_EQ(title->characterA.get()->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
+    EXPECT_FALSE(title->buttonCharacterA.get()->activeSelf());
     title->EnableScreen(false);
-    EXPECT_FALSE(title->characterA->activeSelf());
+    EXPECT_FALSE(title->characterA.get()->activeSelf());
     EXPECT_FALSE(Touchable(title->btnGame.get()));
 }
 
@@ -278,8 +278,8 @@ TEST_F(TitleScreenTest, DevModeSkipsTheAnimationsAndDelays) {
     manager->DevMode = true;
     title->EnableScreen(true);
     for (const auto& element : title->animatedElements) {
-        EXPECT_EQ(element->localScale(), engine::Vector3::one()) << element->name();
-        EXPECT_EQ(element->GetComponent<engine::Image>()->GetAlpha(), 1) << element->name();
+        EXPECT_EQ(element.get()->localScale(), engine::Vector3::one()) << element.get()->name();
+        EXPECT_EQ(element.get()->GetComponent<engine::Image>()->GetAlpha(), 1) << element.get()->name();
     }
     title->OnClickSong();
     h.RunFrames(1);

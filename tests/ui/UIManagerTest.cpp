@@ -113,10 +113,10 @@ TEST_F(UIManagerTest, ChosenModeReachesTheManagerBeforeTheGameScreenIsEnabled) {
     EXPECT_FALSE(title->gameObject()->activeSelf());
     // The game screen's enabling read Song: it offers the home button, 0.4 s later.
     h.RunFor(0.35);
-    EXPECT_FALSE(game->homeButton->gameObject()->activeSelf());
+    EXPECT_FALSE(game->homeButton.get()->gameObject()->activeSelf());
     h.RunFor(0.65);
-    EXPECT_TRUE(game->homeButton->gameObject()->activeSelf());
-    EXPECT_TRUE(game->homeButton->interactable);
+    EXPECT_TRUE(game->homeButton.get()->gameObject()->activeSelf());
+    EXPECT_TRUE(game->homeButton.get()->interactable);
 
     title->PlayClickEvent.Raise(Enums::GameState::Interactive);
     EXPECT_EQ(modes, (std::vector<bool>{false, true}));
@@ -152,11 +152,11 @@ TEST_F(UIManagerTest, ArrowsAndTheManagersEventsAreForwarded) {
     title->PlayClickEvent.Raise(Enums::GameState::Interactive);
     manager->MiniGameStartedEvent.Raise();
     h.RunFor(0.6);
-    EXPECT_TRUE(game->backButton->gameObject()->activeSelf());
+    EXPECT_TRUE(game->backButton.get()->gameObject()->activeSelf());
     manager->MiniGameClosedEvent.Raise();
-    EXPECT_FALSE(game->backButton->interactable);
+    EXPECT_FALSE(game->backButton.get()->interactable);
     h.RunFor(0.35);
-    EXPECT_FALSE(game->backButton->gameObject()->activeSelf());
+    EXPECT_FALSE(game->backButton.get()->gameObject()->activeSelf());
 
     manager->HomeEvent.Raise();
     EXPECT_TRUE(title->gameObject()->activeSelf());
@@ -176,9 +176,9 @@ TEST_F(UIManagerTest, ParentsAreaOpensFreshEachTimeAndReportsTheFirstClickOnce) 
     title->ParentsClickEvent.Raise();
     engine::Ref<engine::GameObject> first = ui->parentsScreenGO;
     ASSERT_TRUE(first);
-    const uint64_t firstId = first->GetInstanceID();
-    EXPECT_EQ(first->transform()->parent(), canvas->transform());
-    EXPECT_TRUE(first->activeSelf());
+    const uint64_t firstId = first.get()->GetInstanceID();
+    EXPECT_EQ(first.get()->transform()->parent(), canvas->transform());
+    EXPECT_TRUE(first.get()->activeSelf());
     EXPECT_TRUE(title->gameObject()->activeSelf()) << "a pop-up leaves the current screen";
     EXPECT_FALSE(Manager::IsFirstClick);
     ASSERT_EQ(h.EventCount("FIRST_CLICK"), 1u);
@@ -193,7 +193,7 @@ TEST_F(UIManagerTest, ParentsAreaOpensFreshEachTimeAndReportsTheFirstClickOnce) 
 
     title->ParentsClickEvent.Raise();
     EXPECT_TRUE(ui->parentsScreenGO);
-    EXPECT_NE(ui->parentsScreenGO->GetInstanceID(), firstId);
+    EXPECT_NE(ui->parentsScreenGO.get()->GetInstanceID(), firstId);
     EXPECT_EQ(h.EventCount("FIRST_CLICK"), 1u);
 }
 
