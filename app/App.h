@@ -16,13 +16,13 @@ class Engine;
 }  // namespace engine
 
 class App {
-  public:
+public:
     explicit App(CommandLine options);
     ~App();
     /// Runs the game; returns the process exit code.
     int Run();
 
-  private:
+private:
     int RunHeadless();
     int RunScreenshot();
     int RunWindowed();

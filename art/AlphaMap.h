@@ -7,7 +7,7 @@
 namespace art {
 
 class AlphaMap {
-  public:
+public:
     AlphaMap() = default;
     AlphaMap(int width, int height);
 
@@ -26,7 +26,7 @@ class AlphaMap {
     /// `radius` pixels on each side. Total coverage is kept; nothing leaves the map edges.
     void Blur(float radius);
 
-  private:
+private:
     void BoxPass(int radius, bool horizontal);
 
     int width_ = 0, height_ = 0;

@@ -7,7 +7,7 @@
 namespace art {
 
 class ArtRandom {
-  public:
+public:
     explicit ArtRandom(uint64_t seed) : state_(seed) {}
 
     /// SplitMix64: every seed, 0 included, gives a well-mixed sequence.
@@ -28,7 +28,7 @@ class ArtRandom {
         return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo));
     }
 
-  private:
+private:
     uint64_t state_;
 };
 

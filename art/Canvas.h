@@ -46,7 +46,7 @@ struct Shadow {
 };
 
 class Canvas {
-  public:
+public:
     /// Transparent to start with. A size below 1 or above 16384 logs a warning and gives 1×1.
     Canvas(int width, int height);
     ~Canvas();
@@ -128,7 +128,7 @@ class Canvas {
     /// Writes a PNG; false (with a warning) when the file cannot be written.
     bool WritePng(const std::string& path) const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

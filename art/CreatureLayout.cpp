@@ -34,7 +34,9 @@ constexpr float FAR = DISTANCE_FAR;
 using Mask = std::vector<uint8_t>;
 
 // Squared distance from every pixel to the nearest pixel where `source` is set; FAR where none.
-std::vector<float> SquaredDistanceTo(const Mask& source, int w, int h) { return SquaredDistanceField(source, w, h); }
+std::vector<float> SquaredDistanceTo(const Mask& source, int w, int h) {
+    return SquaredDistanceField(source, w, h);
+}
 
 // Pixels reachable from `seed` through set pixels of `mask` (4-connected).
 Mask Flood(const Mask& mask, int w, int h, const std::vector<int>& seeds) {

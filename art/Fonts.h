@@ -14,7 +14,7 @@ struct FontRequirement {
 };
 
 class Fonts {
-  public:
+public:
     /// Andika (fonts-sil-andika) and Noto Color Emoji (fonts-noto-color-emoji).
     static std::vector<FontRequirement> Required();
     /// True when fontconfig lists a face of exactly this family (case-insensitive).

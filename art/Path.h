@@ -11,7 +11,7 @@
 namespace art {
 
 class Path {
-  public:
+public:
     enum class Verb : uint8_t { MoveTo, LineTo, CurveTo, Close };
     /// MoveTo and LineTo use points[0]; CurveTo uses points[0..1] as control points and points[2]
     /// as the end point; Close uses none.
@@ -52,7 +52,7 @@ class Path {
     /// Bounds of every point, control points included, so the drawn shape always lies inside.
     Box Bounds() const;
 
-  private:
+private:
     std::vector<Element> elements_;
     engine::Vector2 start_, current_;
     bool hasCurrent_ = false;

@@ -36,7 +36,7 @@ struct TextureCacheStats {
 };
 
 class TextureCache {
-  public:
+public:
     using Generator = std::function<engine::TexturePtr()>;
     using PatternGenerator = std::function<engine::TexturePtr(const PathArgs&)>;
 
@@ -61,7 +61,7 @@ class TextureCache {
     /// Holds currently counted for `path` (0 when it is not kept).
     int HoldCount(std::string_view path) const;
 
-  private:
+private:
     struct Segment {
         std::string text;
         bool placeholder = false;

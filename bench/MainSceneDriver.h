@@ -49,7 +49,7 @@ namespace bench_support {
 }
 
 class MainSceneDriver {
-  public:
+public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
 
     /// Screen size in pixels; `beforeScene` runs once the engine exists, before the scene is built
@@ -61,8 +61,8 @@ class MainSceneDriver {
         engine::Resources::SetResourceRoot(engine::DataPaths::ResourceDir().string());
         if (auto problem = Globals::CheckDocuments()) Abort(*problem);
         engine::StoredPreferences::Install(engine::PlayerPrefs::OpenInMemory());
-        engine::AudioManager::Install(std::make_unique<headless::HeadlessAudio>(
-            [](const std::string&) { return 1.0; }, nullptr));
+        engine::AudioManager::Install(
+            std::make_unique<headless::HeadlessAudio>([](const std::string&) { return 1.0; }, nullptr));
         engine::Screen::SetResolution(screenWidth, screenHeight);
         if (beforeScene) beforeScene();
         Content::RegisterAll();
@@ -132,7 +132,7 @@ class MainSceneDriver {
     CharacterDynamicLoader* loader = nullptr;
     TitleScreen* title = nullptr;
 
-  private:
+private:
     engine::Engine engine_;
     headless::HeadlessClock clock_;
 };

@@ -54,7 +54,8 @@ size_t TextureBytesOnObjects() {
     auto add = [&](const engine::TexturePtr& t) {
         if (t && seen.insert(t.get()).second) bytes += t->byteSize();
     };
-    for (auto* r : engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(true)) add(r->sprite.texture);
+    for (auto* r : engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(true))
+        add(r->sprite.texture);
     for (auto* i : engine::GameObject::FindObjectsOfType<engine::Image>(true)) add(i->sprite.texture);
     for (auto* i : engine::GameObject::FindObjectsOfType<engine::RawImage>(true)) add(i->texture);
     return bytes;
@@ -77,7 +78,9 @@ Point Measure(const std::string& name, int charactersLoaded, bool withEngine = t
             charactersLoaded};
 }
 
-double Megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
+double Megabytes(double bytes) {
+    return bytes / (1024.0 * 1024.0);
+}
 
 }  // namespace
 
@@ -87,8 +90,8 @@ int main() {
 
     bench_support::MainSceneDriver scene(W, H);
     CharacterDynamicLoader& loader = *scene.loader;
-    scene.RunUntil([&] { return loader.NumCharactersLoaded() == CharacterDynamicLoader::CHARACTER_COUNT; }, 10,
-                   "the 26 characters");
+    scene.RunUntil([&] { return loader.NumCharactersLoaded() == CharacterDynamicLoader::CHARACTER_COUNT; },
+                   10, "the 26 characters");
     scene.RunFor(2);  // the title screen has come in
     points.push_back(Measure("row of 26", loader.NumCharactersLoaded()));
     // What the scene preloaded but nothing holds goes here as it would when the first mini-game is
@@ -127,18 +130,19 @@ int main() {
     scene.RunFor(1);
     points.push_back(Measure("reloaded", loader.NumCharactersLoaded()));
 
-    std::printf("%-12s %11s %15s %18s %11s\n", "point", "VmRSS (MB)", "cached tex (MB)", "tex on objects (MB)",
-                "characters");
+    std::printf("%-12s %11s %15s %18s %11s\n", "point", "VmRSS (MB)", "cached tex (MB)",
+                "tex on objects (MB)", "characters");
     for (const Point& p : points)
-        std::printf("%-12s %11.1f %15.1f %18.1f %11d\n", p.name.c_str(), static_cast<double>(p.rssKb) / 1024.0,
-                    Megabytes(static_cast<double>(p.cachedBytes)), Megabytes(static_cast<double>(p.objectBytes)),
-                    p.charactersLoaded);
+        std::printf("%-12s %11.1f %15.1f %18.1f %11d\n", p.name.c_str(),
+                    static_cast<double>(p.rssKb) / 1024.0, Megabytes(static_cast<double>(p.cachedBytes)),
+                    Megabytes(static_cast<double>(p.objectBytes)), p.charactersLoaded);
     const Point& row = points[1];
     const Point& game = points[3];
     const double freed = static_cast<double>(row.objectBytes) - static_cast<double>(game.objectBytes);
-    std::printf("textures on objects freed while the mini-game runs: %.1f MB for %d characters (%.2f MB each)\n",
-                Megabytes(freed), row.charactersLoaded - game.charactersLoaded,
-                Megabytes(freed) / (row.charactersLoaded - game.charactersLoaded));
+    std::printf(
+        "textures on objects freed while the mini-game runs: %.1f MB for %d characters (%.2f MB each)\n",
+        Megabytes(freed), row.charactersLoaded - game.charactersLoaded,
+        Megabytes(freed) / (row.charactersLoaded - game.charactersLoaded));
     if (game.cachedBytes >= row.cachedBytes || game.objectBytes >= row.objectBytes) {
         std::fprintf(stderr, "bench: the cached textures did not drop when the characters were unloaded\n");
         return 1;

@@ -3,7 +3,8 @@
 // off-screen at 1280×800 with the window's caches (static layers, partial redraw) on. Each case
 // times 600 frames one by one and reports their median and 90th percentile (p50_ms, p90_ms), the
 // median of each stage (tick, build, draw), the frames redrawn only in part, the static layers
-// drawn anew, the quads drawn and the masked quads in the frame (both per frame) and the letter the camera ended at.
+// drawn anew, the quads drawn and the masked quads in the frame (both per frame) and the letter the camera
+// ended at.
 //
 //   RowIdleAtA   the camera has arrived at "a"; the characters idle
 //   RowPanning   a swipe to the right every 60 frames: the camera glides along the row (a → k)
@@ -95,8 +96,12 @@ void RowFrames(benchmark::State& state, bool panning) {
     state.counters["letter"] = scene.characters->CurrentId();
 }
 
-void BM_RowIdleAtA(benchmark::State& state) { RowFrames(state, false); }
-void BM_RowPanning(benchmark::State& state) { RowFrames(state, true); }
+void BM_RowIdleAtA(benchmark::State& state) {
+    RowFrames(state, false);
+}
+void BM_RowPanning(benchmark::State& state) {
+    RowFrames(state, true);
+}
 
 // One iteration is the 600 timed frames; the percentiles come from those frames, not from
 // Google Benchmark's repetitions.

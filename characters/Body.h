@@ -21,7 +21,7 @@ class BodyInteraction;
 class GameSelectUI;
 
 class Body : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// The game-selection display created above the character.
     engine::TemplatePtr gameUIPrefab;
@@ -80,7 +80,7 @@ class Body : public engine::Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void EnableCollider(bool value);
 
     bool isAnimating_ = false;

@@ -23,7 +23,7 @@ class SoundHandle;
 }  // namespace engine
 
 class BodyAnimation : public engine::Component {
-  public:
+public:
     /// Seconds an animation lasts when its player has no clip of that name.
     static constexpr float MISSING_CLIP_SECONDS = 3.0f;
 
@@ -74,7 +74,7 @@ class BodyAnimation : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     /// Plays the kind's clip on `player` and returns its length (MISSING_CLIP_SECONDS without it).
     float PlayClip(engine::Animation& player, Enums::CharacterAnimations animation);
 

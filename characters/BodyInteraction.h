@@ -25,7 +25,7 @@ class PointerEventData;
 class BodyInteraction : public engine::Component,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler {
-  public:
+public:
     /// Raised on a tap; always carries Song.
     engine::Event<Enums::CharacterAnimations> BodyInteractionEvent;
 

@@ -21,7 +21,7 @@ class Routine;
 }
 
 class CharacterDynamicLoader : public engine::Component {
-  public:
+public:
     static constexpr int CHARACTER_COUNT = 26;
 
     /// A loading request ended: a pass finished, or there was nothing to start.
@@ -71,7 +71,7 @@ class CharacterDynamicLoader : public engine::Component {
     /// Stops the running pass and any character load in progress; hides the loading wheel.
     void StopLoading();
 
-  private:
+private:
     engine::Routine LoadingPass(std::vector<int> indices);
     engine::Routine LoadCharacter(int index);
     static void ShowLoadingWheel(bool value);

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 
 class CharacterGamesComplete : public engine::Component {
-  public:
+public:
     enum class GamesCompleteEnum : int { Bubbles = 0, Paint = 1, Favourites = 2, Clouds = 3 };
 
     std::vector<GamesCompleteEnum> GamesComplete;

@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 
 class CharacterPParticles : public engine::Component {
-  public:
+public:
     std::vector<engine::Ref<engine::GameObject>> particleHolders;
     /// The holder the next flash activates.
     int index = 0;

@@ -25,7 +25,7 @@ class GameObject;
 }  // namespace engine
 
 class CharactersLinearMode {
-  public:
+public:
     /// A character (by index) is about to perform.
     engine::Event<int> CharacterReadyEvent;
     /// The current performer's camera pan has ended.
@@ -83,7 +83,7 @@ class CharactersLinearMode {
     /// Ends the current performer's turn.
     void CameraAnimationComplete();
 
-  private:
+private:
     engine::GameObject* CameraObject() const;
     engine::GameObject* FindBed();
     /// After the last performer: outro cue, bed shrinking, CompleteEvent after outroSongDuration.

@@ -7,7 +7,7 @@
 #include "engine/Template.h"
 
 class CustomAssetsLoadedFromResources : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     std::string signPostPrefabPath;
     std::string settingsPrefabPath;

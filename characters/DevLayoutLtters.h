@@ -9,7 +9,7 @@
 class BubbleShowLetter;
 
 class DevLayoutLtters : public engine::Component {
-  public:
+public:
     std::vector<engine::Ref<BubbleShowLetter>> list;
 
     /// Entry i shows the i-th letter of the alphabet (after its children are removed).

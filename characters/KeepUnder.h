@@ -18,7 +18,7 @@ class Transform;
 }  // namespace engine
 
 class KeepUnder : public engine::Component {
-  public:
+public:
     /// A skinned body: its renderer and its bone list.
     struct Target {
         engine::Ref<engine::SpriteRenderer> renderer;
@@ -54,7 +54,7 @@ class KeepUnder : public engine::Component {
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     void ChooseTarget();
     void PlaceShadow();
     void Step();

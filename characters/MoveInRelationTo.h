@@ -9,7 +9,7 @@ class Transform;
 }
 
 class MoveInRelationTo : public engine::Component {
-  public:
+public:
     /// The followed object.
     engine::Ref<engine::Transform> to;
     engine::Vector3 currPosition;

@@ -25,7 +25,7 @@ class SongModeWrapper;
 class UIManager;
 
 class NewCharacterManager : public engine::Component {
-  public:
+public:
     // --- Events --------------------------------------------------------------------------------
     /// The camera arrived at a newly selected character and the row is interactive again.
     engine::Event<> ActionCharactersReady;
@@ -113,7 +113,7 @@ class NewCharacterManager : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     /// Asks the camera controller to glide to CurrentId, with CharactersReady on arrival.
     void GlideToCurrent();
     /// Body of a slot's object, or null.

@@ -7,7 +7,7 @@
 #include "engine/Vector3.h"
 
 class RandomMovement : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// World units.
     float distance = 0;
@@ -25,7 +25,7 @@ class RandomMovement : public engine::Component {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     engine::Routine ChangeDestination();
     engine::RoutineHandle routine_;
 };

@@ -11,7 +11,7 @@
 class Manager;
 
 class RisingLetter : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// Degrees: the letter turns to a random angle in [−rotation, rotation] while rising.
     float rotation = 0;

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 
 class SongModeWrapper : public engine::Component {
-  public:
+public:
     /// Configured in the scene.
     CharactersLinearMode charactersLinearMode;
 

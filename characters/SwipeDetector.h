@@ -11,7 +11,7 @@
 #include "engine/Vector2.h"
 
 class SwipeDetector : public engine::Component {
-  public:
+public:
     enum class SwipeDirection : int { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
     /// A swipe in requiredSwipeDirection happened.

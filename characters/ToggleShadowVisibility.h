@@ -5,7 +5,7 @@
 #include "engine/Ref.h"
 
 class ToggleShadowVisibility : public engine::Component {
-  public:
+public:
     engine::Ref<engine::GameObject> shadow;
     /// Seconds after each activation.
     float delay = 0;

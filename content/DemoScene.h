@@ -17,7 +17,7 @@ class Transform;
 }  // namespace engine
 
 class DemoScene : public engine::Component {
-  public:
+public:
     static constexpr const char* SCENE_NAME = "Demo";
     /// Sparkles per button press.
     static constexpr int BURST_COUNT = 40;
@@ -35,6 +35,6 @@ class DemoScene : public engine::Component {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     engine::Vector3 bubbleHome_;
 };

@@ -23,7 +23,7 @@ class Camera;
 }
 
 class CameraController : public engine::Component {
-  public:
+public:
     using Callback = std::function<void()>;
 
     // --- Scene values --------------------------------------------------------------------------
@@ -77,7 +77,7 @@ class CameraController : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void PlayPanAfter(float delay);
 
     uint64_t moveTweenId_ = 0;

@@ -22,7 +22,7 @@ class Camera;
 }
 
 class Game : public engine::Component {
-  public:
+public:
     engine::Event<> GameReadyEvent;
     engine::Event<> GameCompleteEvent;
     engine::Event<> GameCompleteStatusEvent;

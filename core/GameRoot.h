@@ -17,7 +17,7 @@ class GameObject;
 }
 
 class GameRoot : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// The scene's mini-game.
     engine::Ref<::Game> game;
@@ -48,7 +48,7 @@ class GameRoot : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void LoadSoundGroups(const std::string& letter);
     void Unsubscribe();
 };

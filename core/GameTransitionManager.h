@@ -18,7 +18,7 @@ class Game;
 class GameRoot;
 
 class GameTransitionManager : public engine::Component {
-  public:
+public:
     /// The way in has finished (main camera and game).
     engine::Event<> TransitionInCompleteEvent;
     /// The way out has finished.
@@ -42,7 +42,7 @@ class GameTransitionManager : public engine::Component {
 
     void OnDestroy() override;
 
-  private:
+private:
     void OnCameraIn();
     void OnGameTransitionInComplete();
     void OnGameTransitionOutComplete();

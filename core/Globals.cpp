@@ -22,8 +22,8 @@ std::shared_ptr<engine::SoundHandle> lastLetterCue;
 std::optional<engine::JsonValue> ReadDocument(const std::string& path, std::string& error) {
     auto text = engine::Resources::LoadText(path);
     if (!text) {
-        error = "Cannot read " + path + " from the game's resources (" + engine::Resources::ResourceRoot() +
-                ")";
+        error =
+            "Cannot read " + path + " from the game's resources (" + engine::Resources::ResourceRoot() + ")";
         return std::nullopt;
     }
     engine::JsonParseError parseError;
@@ -53,9 +53,15 @@ engine::JsonValue Globals::LoadDocument(const std::string& path, engine::JsonVal
     return into;
 }
 
-engine::JsonValue Globals::LoadConfig() { return LoadDocument(CONFIG_PATH, Config); }
-engine::JsonValue Globals::LoadCopy() { return LoadDocument(COPY_PATH, Copy); }
-const std::string& Globals::LastDocumentError() { return lastDocumentError; }
+engine::JsonValue Globals::LoadConfig() {
+    return LoadDocument(CONFIG_PATH, Config);
+}
+engine::JsonValue Globals::LoadCopy() {
+    return LoadDocument(COPY_PATH, Copy);
+}
+const std::string& Globals::LastDocumentError() {
+    return lastDocumentError;
+}
 
 std::optional<std::string> Globals::CheckDocuments() {
     std::string error;
@@ -64,9 +70,13 @@ std::optional<std::string> Globals::CheckDocuments() {
     return std::nullopt;
 }
 
-void Globals::SetSavedDataSource(std::function<SaveGameData*()> source) { savedDataSource = std::move(source); }
+void Globals::SetSavedDataSource(std::function<SaveGameData*()> source) {
+    savedDataSource = std::move(source);
+}
 
-SaveGameData* Globals::CurrentSavedData() { return savedDataSource ? savedDataSource() : nullptr; }
+SaveGameData* Globals::CurrentSavedData() {
+    return savedDataSource ? savedDataSource() : nullptr;
+}
 
 void Globals::Reset() {
     Config = engine::JsonValue();
@@ -95,8 +105,8 @@ void Globals::StopLetterSoundOrName(const std::string& letter) {
 std::shared_ptr<engine::SoundHandle> Globals::PlaySongSoundOrName(const std::string& letter) {
     SaveGameData* saved = CurrentSavedData();
     if (!saved) return nullptr;
-    return engine::AudioManager::Instance().PlayWithHandle("az_letter_" + saved->GetLetterNameOrSound() + "_" +
-                                                           letter);
+    return engine::AudioManager::Instance().PlayWithHandle("az_letter_" + saved->GetLetterNameOrSound() +
+                                                           "_" + letter);
 }
 
 std::string Globals::RandomLetter() {
@@ -104,4 +114,6 @@ std::string Globals::RandomLetter() {
     return ALPHABET_ARR[static_cast<size_t>(random.Next(0, 26))];
 }
 
-float Globals::RandomPitch() { return engine::Random::Range(0.99f, 1.01f); }
+float Globals::RandomPitch() {
+    return engine::Random::Range(0.99f, 1.01f);
+}

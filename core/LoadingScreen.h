@@ -21,7 +21,7 @@ class Text;
 }  // namespace engine
 
 class LoadingScreen : public engine::Component {
-  public:
+public:
     /// The one overlay; null when none exists.
     static inline engine::Ref<LoadingScreen> Instance;
     /// Seconds the overlay shows at least before the new scene may activate.
@@ -58,7 +58,7 @@ class LoadingScreen : public engine::Component {
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Configure();
     bool isInstance_ = false;
 };

@@ -33,7 +33,7 @@ class Transform;
 }  // namespace engine
 
 class Manager : public Singleton<Manager> {
-  public:
+public:
     Manager();
     ~Manager() override;
 
@@ -121,7 +121,7 @@ class Manager : public Singleton<Manager> {
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     /// "Bubbles", "Paint", "Favorites" or "Clouds" for GameId; empty for an id outside 1..4.
     std::string GameLabel() const;
 

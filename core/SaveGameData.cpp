@@ -9,7 +9,9 @@
 #include "engine/StoredPreferences.h"
 
 namespace {
-engine::PlayerPrefs& Store() { return engine::StoredPreferences::Get(); }
+engine::PlayerPrefs& Store() {
+    return engine::StoredPreferences::Get();
+}
 
 bool Finished(const std::string& progress, size_t index) {
     return index < progress.size() && progress[index] >= '1' && progress[index] <= '9';
@@ -23,9 +25,13 @@ SaveGameData::SaveGameData() {
     for (size_t i = 0; i < alphabetArray.size(); ++i) alphabetArray[i] = Globals::ALPHABET_ARR[i];
 }
 
-void SaveGameData::Init() { InitSavedGameData(); }
+void SaveGameData::Init() {
+    InitSavedGameData();
+}
 
-std::string SaveGameData::Key(const std::string& letter) { return Globals::ALPHABET + "_" + letter; }
+std::string SaveGameData::Key(const std::string& letter) {
+    return Globals::ALPHABET + "_" + letter;
+}
 
 bool SaveGameData::IsLetter(const std::string& letter) const {
     return std::find(alphabetArray.begin(), alphabetArray.end(), letter) != alphabetArray.end();
@@ -87,7 +93,9 @@ void SaveGameData::SetPlayPaintSounds(int value) {
     Store().Save();
 }
 
-std::string SaveGameData::GetLetterNameOrSound() const { return hearLetterNames ? "name" : "sound"; }
+std::string SaveGameData::GetLetterNameOrSound() const {
+    return hearLetterNames ? "name" : "sound";
+}
 
 std::string SaveGameData::GetSavedDataForCharacter(const std::string& characterLetter) const {
     auto& store = Store();
@@ -124,7 +132,8 @@ void SaveGameData::SaveGameComplete(const std::string& characterLetter, int game
     Store().SetString(Key(letter), progress);
     Store().Save();
     if (!wasComplete && IsComplete(progress)) {
-        AnalyticsHelper::TrackCustomEvent(AnalyticsHelper::EventValues::ALL_MINIGAMES_COMPLETE, {{"letter", letter}});
+        AnalyticsHelper::TrackCustomEvent(AnalyticsHelper::EventValues::ALL_MINIGAMES_COMPLETE,
+                                          {{"letter", letter}});
         CheckIfAllCharactersComplete();
     }
 }

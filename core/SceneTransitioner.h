@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 
 class SceneTransitioner : public engine::Component {
-  public:
+public:
     /// Scene value: the scene to load.
     std::string sceneToTransitionTo;
 

@@ -64,7 +64,7 @@ std::string TypeName() {
 
 template <class T>
 class Singleton : public engine::Component {
-  public:
+public:
     /// The one T, found or created; null (with a warning) once the instance has been destroyed.
     static T* Instance() {
         ClearQuittingOfEarlierRun();
@@ -133,10 +133,10 @@ class Singleton : public engine::Component {
         quittingRun_ = singleton_detail::CurrentRunId();
     }
 
-  protected:
+protected:
     Singleton() = default;
 
-  private:
+private:
     static void ClearQuittingOfEarlierRun() {
         if (applicationIsQuitting && quittingRun_ != singleton_detail::CurrentRunId()) {
             applicationIsQuitting = false;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AlphaTarget {
-  public:
+public:
     virtual ~AlphaTarget() = default;
 
     /// Opacity, 0 (invisible) .. 1 (opaque).
@@ -20,7 +20,7 @@ class AlphaTarget {
     /// Sets the opacity. The tweening facility only passes values within 0..1.
     virtual void SetAlpha(float alpha) = 0;
 
-  protected:
+protected:
     AlphaTarget() = default;
     AlphaTarget(const AlphaTarget&) = default;
     AlphaTarget& operator=(const AlphaTarget&) = default;

@@ -68,12 +68,18 @@ struct AudioManager::Slot {
 
 const char* ToString(CueEvent::Kind kind) {
     switch (kind) {
-        case CueEvent::Kind::Played: return "played";
-        case CueEvent::Kind::Finished: return "finished";
-        case CueEvent::Kind::Stopped: return "stopped";
-        case CueEvent::Kind::Missing: return "missing";
-        case CueEvent::Kind::PlaylistStarted: return "playlist-started";
-        case CueEvent::Kind::PlaylistStopped: return "playlist-stopped";
+        case CueEvent::Kind::Played:
+            return "played";
+        case CueEvent::Kind::Finished:
+            return "finished";
+        case CueEvent::Kind::Stopped:
+            return "stopped";
+        case CueEvent::Kind::Missing:
+            return "missing";
+        case CueEvent::Kind::PlaylistStarted:
+            return "playlist-started";
+        case CueEvent::Kind::PlaylistStopped:
+            return "playlist-stopped";
     }
     return "played";
 }

@@ -9,7 +9,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -40,21 +42,29 @@ void Component::CancelInvoke(std::string_view methodName) {
     Engine::Current().CancelInvokes(this, &n);
 }
 
-void Component::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
+void Component::CancelInvoke() {
+    Engine::Current().CancelInvokes(this, nullptr);
+}
 
 bool Component::IsInvoking(std::string_view methodName) const {
     std::string n(methodName);
     return Engine::Current().HasInvoke(this, &n);
 }
 
-bool Component::IsInvoking() const { return Engine::Current().HasInvoke(this, nullptr); }
+bool Component::IsInvoking() const {
+    return Engine::Current().HasInvoke(this, nullptr);
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Current().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { Engine::Current().StopRoutine(handle); }
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    Engine::Current().StopRoutine(handle);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().StopRoutines(this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().StopRoutines(this);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class DataPaths {
-  public:
+public:
     /// Looks up an environment variable; nullopt when it is not set. Tests pass a table here
     /// instead of changing the process environment.
     using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;

@@ -36,7 +36,7 @@ enum class EaseType : uint8_t {
 // clang-format on
 
 class Ease {
-  public:
+public:
     /// Number of EaseType values; they run 0 .. TYPE_COUNT − 1 without gaps.
     static constexpr int TYPE_COUNT = 1 + 3 * 10;
 

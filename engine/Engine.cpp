@@ -54,7 +54,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 // --- Frame ---------------------------------------------------------------------------------
 
@@ -98,7 +100,8 @@ void Engine::RunHooks(FrameStage stage, float dt) {
         auto fn = hooks_[i].fn;
         fn(dt);
     }
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
+                 hooks_.end());
 }
 
 void Engine::RunStarts() {
@@ -309,8 +312,9 @@ void Engine::FlushDestroy() {
     // Delayed destroys that are due (and whose object still lives).
     if (!delayedDestroy_.empty()) {
         std::vector<PendingDestroy> due;
-        auto it = std::stable_partition(delayedDestroy_.begin(), delayedDestroy_.end(),
-                                        [&](const PendingDestroy& p) { return p.due > time_ + TIME_EPSILON; });
+        auto it =
+            std::stable_partition(delayedDestroy_.begin(), delayedDestroy_.end(),
+                                  [&](const PendingDestroy& p) { return p.due > time_ + TIME_EPSILON; });
         due.assign(it, delayedDestroy_.end());
         delayedDestroy_.erase(it, delayedDestroy_.end());
         for (auto& p : due)
@@ -386,7 +390,9 @@ const std::string& Engine::SceneName(int handle) const {
     return s ? s->name : none;
 }
 
-bool Engine::SceneExists(int handle) const { return FindScene(handle) != nullptr; }
+bool Engine::SceneExists(int handle) const {
+    return FindScene(handle) != nullptr;
+}
 
 std::vector<int> Engine::SceneHandles() const {
     std::vector<int> out;
@@ -445,7 +451,8 @@ const Engine::SceneSlot* Engine::FindScene(int handle) const {
 
 // --- Invoke --------------------------------------------------------------------------------
 
-void Engine::AddInvoke(Component* owner, std::string name, float delay, float repeat, std::function<void()> fn) {
+void Engine::AddInvoke(Component* owner, std::string name, float delay, float repeat,
+                       std::function<void()> fn) {
     if (!owner || !owner->IsAlive()) return;
     invokes_.push_back({owner, owner->lifeToken(), std::move(name), time_ + std::max(0.0f, delay), repeat,
                         invokeOrder_++, std::move(fn)});
@@ -477,7 +484,8 @@ void Engine::RunInvokes() {
     std::vector<uint64_t> dueOrders;
     for (size_t i : due) dueOrders.push_back(invokes_[i].order);
     for (uint64_t order : dueOrders) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.order == order; });
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [&](const InvokeEntry& e) { return e.order == order; });
         if (it == invokes_.end() || it->cancelled || !it->token->alive) continue;
         auto fn = it->fn;
         if (it->repeat > 0)

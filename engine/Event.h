@@ -9,8 +9,8 @@
 // - Adding during a raise takes effect from the next raise; removing during a raise takes
 //   effect at once (a removed handler that has not run yet in this raise is not called).
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -85,9 +85,8 @@ public:
 
     /// Number of live subscriptions.
     size_t Count() const {
-        return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-            return !e.removed && !(e.token && !e.token->alive);
-        });
+        return std::count_if(entries_.begin(), entries_.end(),
+                             [](const Entry& e) { return !e.removed && !(e.token && !e.token->alive); });
     }
     bool IsEmpty() const { return Count() == 0; }
 
@@ -116,8 +115,9 @@ private:
     }
     void Compact() {
         if (raising_ > 0) return;
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-                       entries_.end());
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+            entries_.end());
     }
 
     std::vector<Entry> entries_;

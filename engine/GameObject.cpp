@@ -10,7 +10,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateWith(std::make_unique<Transform>(), std::move(name), parent);
 }
 
-GameObject* GameObject::CreateWith(std::unique_ptr<Transform> transform, std::string name, Transform* parent) {
+GameObject* GameObject::CreateWith(std::unique_ptr<Transform> transform, std::string name,
+                                   Transform* parent) {
     std::unique_ptr<GameObject> go(new GameObject());
     GameObject* raw = go.get();
     raw->name_ = std::move(name);
@@ -30,7 +31,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::Current().OnComponentAdded(raw);
 }
 
-bool GameObject::ComponentAlive(const Component* c) { return c->IsAlive(); }
+bool GameObject::ComponentAlive(const Component* c) {
+    return c->IsAlive();
+}
 
 GameObject* GameObject::Parent() const {
     return transform_ && transform_->parent() ? transform_->parent()->gameObject() : nullptr;

@@ -8,7 +8,9 @@ namespace engine {
 using json = nlohmann::json;
 
 namespace {
-const json* J(const void* p) { return static_cast<const json*>(p); }
+const json* J(const void* p) {
+    return static_cast<const json*>(p);
+}
 
 // Line and column of a byte offset (nlohmann reports the offset of the byte it stopped at).
 void Locate(std::string_view text, size_t offset, int& line, int& column) {
@@ -45,11 +47,21 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, JsonParseError*
     }
 }
 
-bool JsonValue::IsNull() const { return !node_ || J(node_)->is_null(); }
-bool JsonValue::IsObject() const { return node_ && J(node_)->is_object(); }
-bool JsonValue::IsArray() const { return node_ && J(node_)->is_array(); }
-bool JsonValue::IsString() const { return node_ && J(node_)->is_string(); }
-bool JsonValue::IsNumber() const { return node_ && J(node_)->is_number(); }
+bool JsonValue::IsNull() const {
+    return !node_ || J(node_)->is_null();
+}
+bool JsonValue::IsObject() const {
+    return node_ && J(node_)->is_object();
+}
+bool JsonValue::IsArray() const {
+    return node_ && J(node_)->is_array();
+}
+bool JsonValue::IsString() const {
+    return node_ && J(node_)->is_string();
+}
+bool JsonValue::IsNumber() const {
+    return node_ && J(node_)->is_number();
+}
 
 JsonValue JsonValue::operator[](std::string_view key) const {
     if (!IsObject()) return {};
@@ -63,7 +75,9 @@ JsonValue JsonValue::operator[](size_t index) const {
     return JsonValue(doc_, &(*J(node_))[index]);
 }
 
-bool JsonValue::Has(std::string_view key) const { return IsObject() && J(node_)->contains(std::string(key)); }
+bool JsonValue::Has(std::string_view key) const {
+    return IsObject() && J(node_)->contains(std::string(key));
+}
 
 size_t JsonValue::Count() const {
     if (IsArray() || IsObject()) return J(node_)->size();
@@ -118,6 +132,8 @@ bool JsonValue::AsBool() const {
     return false;
 }
 
-std::string JsonValue::Dump() const { return node_ ? J(node_)->dump() : ""; }
+std::string JsonValue::Dump() const {
+    return node_ ? J(node_)->dump() : "";
+}
 
 }  // namespace engine

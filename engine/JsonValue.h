@@ -38,7 +38,9 @@ public:
     /// Object member by key; empty when absent or when this is not an object.
     JsonValue operator[](std::string_view key) const;
     JsonValue operator[](size_t index) const;
-    JsonValue operator[](int index) const { return index < 0 ? JsonValue() : (*this)[static_cast<size_t>(index)]; }
+    JsonValue operator[](int index) const {
+        return index < 0 ? JsonValue() : (*this)[static_cast<size_t>(index)];
+    }
     bool Has(std::string_view key) const;
     /// Items of an array, members of an object, else 0.
     size_t Count() const;

@@ -12,7 +12,9 @@ std::atomic<uint64_t> nextInstanceId{1};
 
 Object::Object() : token_(std::make_shared<LifeToken>()), id_(nextInstanceId++) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object || !object->IsAlive() || !Engine::HasCurrent()) return;

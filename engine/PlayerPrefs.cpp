@@ -70,7 +70,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 /// Resets a cached statement and drops its bindings when the scope ends, so the next use starts
 /// clean and no read transaction is left open.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
     ~StatementUse() {
         sqlite3_reset(s_);
@@ -79,7 +79,7 @@ class StatementUse {
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-  private:
+private:
     sqlite3_stmt* s_;
 };
 

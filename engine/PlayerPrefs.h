@@ -20,7 +20,7 @@
 namespace engine {
 
 class PlayerPrefs {
-  public:
+public:
     /// Opens or creates the store at `file`, creating missing parent folders.
     static std::unique_ptr<PlayerPrefs> Open(const std::filesystem::path& file);
     /// A store that lives only as long as the object (headless runs, tests).
@@ -48,7 +48,7 @@ class PlayerPrefs {
     /// Every stored key, sorted by byte value (tools and tests).
     std::vector<std::string> Keys() const;
 
-  private:
+private:
     struct Impl;
     explicit PlayerPrefs(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -53,7 +53,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * u);
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 Vector2 Random::insideUnitCircle() {
     double a = Unit53() * 2.0 * 3.14159265358979323846;
@@ -69,6 +71,8 @@ Vector3 Random::insideUnitSphere() {
     }
 }
 
-uint64_t Random::DrawCount() { return State().draws; }
+uint64_t Random::DrawCount() {
+    return State().draws;
+}
 
 }  // namespace engine

@@ -37,7 +37,9 @@ detail::WaitAwaiter NextFrame::operator co_await() const {
     return {[] { return true; }};
 }
 
-detail::WaitAwaiter WaitUntil::operator co_await() const { return {predicate}; }
+detail::WaitAwaiter WaitUntil::operator co_await() const {
+    return {predicate};
+}
 
 detail::WaitAwaiter WaitWhile::operator co_await() const {
     auto p = predicate;

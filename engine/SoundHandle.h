@@ -45,7 +45,7 @@ private:
     std::string cue_;
     AudioManager* owner_ = nullptr;  // set while playing or while a finish is pending
     bool playing_ = false;
-    bool finishPending_ = false;     // could not play: FinishedEvent at the next Audio stage
+    bool finishPending_ = false;  // could not play: FinishedEvent at the next Audio stage
 };
 
 }  // namespace engine

@@ -39,7 +39,9 @@ int SystemRandom::Next(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 
-double SystemRandom::NextDouble() { return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0); }
+double SystemRandom::NextDouble() {
+    return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 void SystemRandom::SetSeedSource(SeedSource source) {
     std::lock_guard lock(SourceMutex());

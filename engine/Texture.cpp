@@ -6,14 +6,14 @@
 namespace engine {
 
 Color32 Color32::From(const Color& c) {
-    auto ch = [](float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
+    auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
 Color32 Texture::GetPixel32(int x, int y) const {

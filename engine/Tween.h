@@ -35,7 +35,7 @@ namespace engine {
 class GameObject;
 
 class Tween {
-  public:
+public:
     // --- Placement (world position unless "Local"; other axes are left as they are) ------------
     static TweenDescr Move(GameObject* go, Vector3 to, float seconds);
     static TweenDescr MoveLocal(GameObject* go, Vector3 to, float seconds);

@@ -18,7 +18,7 @@
 namespace engine {
 
 class TweenDescr {
-  public:
+public:
     /// A handle to nothing (what a refused tween returns).
     TweenDescr() = default;
     explicit TweenDescr(uint64_t id) : id_(id) {}
@@ -65,7 +65,7 @@ class TweenDescr {
     /// Alpha tweens: also fade the AlphaTargets of every child, inactive ones included.
     TweenDescr SetIncludeChildren(bool value = true);
 
-  private:
+private:
     uint64_t id_ = 0;
 };
 

@@ -21,7 +21,7 @@ class Engine;
 class GameObject;
 
 class TweenSystem {
-  public:
+public:
     explicit TweenSystem(Engine& engine);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
@@ -49,7 +49,7 @@ class TweenSystem {
     /// Tweens and delayed calls (bound and unbound) that have not ended.
     size_t Count() const;
 
-  private:
+private:
     void Step();
     void Advance(TweenState& s);
     void Begin(TweenState& s);

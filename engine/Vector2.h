@@ -33,7 +33,11 @@ struct Vector2 {
     Vector2& operator-=(Vector2 o) { return *this = *this - o; }
     constexpr bool operator==(const Vector2&) const = default;
 };
-inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
-inline std::ostream& operator<<(std::ostream& os, Vector2 v) { return os << '(' << v.x << ", " << v.y << ')'; }
+inline constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
+inline std::ostream& operator<<(std::ostream& os, Vector2 v) {
+    return os << '(' << v.x << ", " << v.y << ')';
+}
 
 }  // namespace engine

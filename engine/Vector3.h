@@ -45,7 +45,9 @@ struct Vector3 {
     Vector3& operator-=(const Vector3& o) { return *this = *this - o; }
     constexpr bool operator==(const Vector3&) const = default;
 };
-inline constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+inline constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 inline std::ostream& operator<<(std::ostream& os, const Vector3& v) {
     return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
 }

@@ -17,7 +17,7 @@ class ParticleSystem;
 }
 
 class CongratulationStarParticles : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// Seconds from activation to the burst.
     float delay = 1;

@@ -16,7 +16,7 @@ class ParticleSystem;
 }
 
 class GameCompleteScreen : public UIScreen {
-  public:
+public:
     /// The show time is over.
     engine::Event<> CloseEvent;
 

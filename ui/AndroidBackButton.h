@@ -5,7 +5,7 @@
 #include "engine/Event.h"
 
 class AndroidBackButton : public engine::Component {
-  public:
+public:
     /// Bound in the scene.
     engine::Event<> BackEvent;
 

@@ -10,7 +10,7 @@ class Button;
 }
 
 class BtnCustomisation : public engine::Component, public engine::IPointerClickHandler {
-  public:
+public:
     bool singleClick = true;
     /// Found at creation.
     engine::Ref<engine::Button> btn;

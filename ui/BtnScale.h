@@ -8,7 +8,7 @@
 class BtnScale : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler {
-  public:
+public:
     engine::Vector3 scaleDown = engine::Vector3::one();
     engine::Vector3 scaleUp = engine::Vector3::one();
 

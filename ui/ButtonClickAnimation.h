@@ -13,7 +13,7 @@ class RectTransform;
 }  // namespace engine
 
 class ButtonClickAnimation : public engine::Component {
-  public:
+public:
     engine::Vector3 largeScale{1.3f, 1.3f, 1};
     /// The scale returned to; fixed.
     const engine::Vector3 startScale = engine::Vector3::one();
@@ -26,6 +26,6 @@ class ButtonClickAnimation : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Event<>::Id listener_ = 0;
 };

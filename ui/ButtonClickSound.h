@@ -6,7 +6,7 @@
 #include "engine/ui/EventInterfaces.h"
 
 class ButtonClickSound : public engine::Component, public engine::IPointerClickHandler {
-  public:
+public:
     /// Scene value: the cue played on click.
     std::string soundPop;
 

@@ -9,7 +9,7 @@
 #include "engine/Vector3.h"
 
 class ButtonPulse : public engine::Component {
-  public:
+public:
     // --- Scene values (seconds) ----------------------------------------------------------------
     float initialDelay = 3;
     /// From the start of one pulse to the start of the next.
@@ -23,7 +23,7 @@ class ButtonPulse : public engine::Component {
 
     void Start() override;
 
-  private:
+private:
     engine::Routine StartUp();
     engine::Routine Pulse();
 

@@ -15,7 +15,7 @@ class ParticleSystem;
 }  // namespace engine
 
 class GameButton : public engine::Component {
-  public:
+public:
     /// The button has finished popping out.
     engine::Event<GameButton*> animationOutCompleteEvent;
 
@@ -55,7 +55,7 @@ class GameButton : public engine::Component {
 
     void Awake() override;
 
-  private:
+private:
     engine::GameObject* StarObject() const;
     engine::GameObject* GlowObject() const;
     void SetStarSprite(const engine::SpriteRef& sprite);

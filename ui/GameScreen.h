@@ -25,7 +25,7 @@ class Button;
 }
 
 class GameScreen : public UIScreen {
-  public:
+public:
     /// An arrow was pressed: Right for next, Left for previous.
     engine::Event<Enums::Direction> ArrowClickEvent;
     /// Home or back was pressed.
@@ -82,7 +82,7 @@ class GameScreen : public UIScreen {
 
     void OnEnable() override;
 
-  private:
+private:
     /// ShowButton unless the button is shown already.
     void ShowIfHidden(engine::Button* button, float duration);
 

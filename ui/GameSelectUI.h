@@ -13,7 +13,7 @@
 class GameButton;
 
 class GameSelectUI : public engine::Component {
-  public:
+public:
     /// Seconds after a press at which the display's object is destroyed.
     static constexpr float DESTROY_DELAY = 1.0f;
     /// The delay passed with GameSelectedEvent, seconds.
@@ -60,7 +60,7 @@ class GameSelectUI : public engine::Component {
 
     void OnDestroy() override;
 
-  private:
+private:
     void OnButtonOutComplete(GameButton* button);
 
     bool allGamesComplete_ = false;

@@ -2,12 +2,12 @@
 // IScreen: a screen of the user interface, shown and hidden as a whole.
 
 class IScreen {
-  public:
+public:
     virtual ~IScreen() = default;
     /// Shows (true) or hides (false) the screen.
     virtual void EnableScreen(bool isEnabled) = 0;
 
-  protected:
+protected:
     IScreen() = default;
     IScreen(const IScreen&) = default;
     IScreen& operator=(const IScreen&) = default;

@@ -9,7 +9,7 @@ class RectTransform;
 }
 
 class LoaderWheelSpin : public engine::Component {
-  public:
+public:
     /// Turns per second.
     float speed = 0.1f;
     /// Found at creation.

@@ -14,7 +14,7 @@ struct LifeToken;
 }
 
 class ScreenManager : public Singleton<ScreenManager> {
-  public:
+public:
     /// Makes `screen` the current screen (hiding the previous one first).
     void ShowScreen(IScreen* screen);
     /// Hides `screen` if it is the current one; there is then no current screen.
@@ -29,7 +29,7 @@ class ScreenManager : public Singleton<ScreenManager> {
     /// The screen about to be shown during ShowScreen, else null.
     IScreen* newScreen() const { return newScreen_.get(); }
 
-  private:
+private:
     /// A screen and, when it is a scene object, its liveness.
     struct Slot {
         IScreen* screen = nullptr;

@@ -9,7 +9,7 @@ class Button;
 }
 
 class SingleClick : public engine::Component {
-  public:
+public:
     /// Seconds of lock after a click.
     float delayEnable = 2;
     /// Accepting clicks.

@@ -27,7 +27,7 @@ class RectTransform;
 }  // namespace engine
 
 class TitleScreen : public UIScreen {
-  public:
+public:
     /// A mode was chosen: Interactive or Song.
     engine::Event<Enums::GameState> PlayClickEvent;
     /// The parents button was held long enough.
@@ -100,7 +100,7 @@ class TitleScreen : public UIScreen {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     /// PlayClickEvent(mode) after `delay` (at once with DevMode), bound to the screen.
     void DispatchMode(Enums::GameState mode, float delay);
     void PressPlay(const std::string& modeCue, Enums::GameState mode);

@@ -89,7 +89,8 @@ void UIManager::OnTitleParentsClick() {
         Debug::LogWarning("[UIManager] No parents-area template; the parents area cannot open.");
         return;
     }
-    engine::GameObject* area = parentsTemplate->Instantiate(canvas.get() ? canvas.get()->transform() : nullptr);
+    engine::GameObject* area =
+        parentsTemplate->Instantiate(canvas.get() ? canvas.get()->transform() : nullptr);
     if (!area) return;
     parentsScreenGO = area;
     parentsPopup_ = area->GetComponent<UIScreen>();

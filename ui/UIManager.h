@@ -24,7 +24,7 @@ class GameObject;
 }
 
 class UIManager : public Singleton<UIManager> {
-  public:
+public:
     // --- Events --------------------------------------------------------------------------------
     /// An arrow of the game screen was pressed.
     engine::Event<Enums::Direction> GameScreenArrowClickedEvent;
@@ -73,7 +73,7 @@ class UIManager : public Singleton<UIManager> {
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     /// The open parents area as a screen (ParentsScreen is a UIScreen).
     engine::Ref<UIScreen> parentsPopup_;
 };

@@ -5,6 +5,6 @@
 #include "ui/IScreen.h"
 
 class UIScreen : public engine::Component, public IScreen {
-  public:
+public:
     void EnableScreen(bool isEnabled) override;
 };

@@ -14,7 +14,7 @@ class Animation;
 }
 
 class BubbleClipEvent : public engine::Component {
-  public:
+public:
     /// The clip watched, by its name on the Animation.
     std::string clipName;
     /// Seconds into the clip.
@@ -26,7 +26,7 @@ class BubbleClipEvent : public engine::Component {
     void Awake() override;
     void LateUpdate() override;
 
-  private:
+private:
     engine::Ref<engine::Animation> animation_;
     bool fired_ = false;
 };

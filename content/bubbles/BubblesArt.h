@@ -5,7 +5,7 @@
 #include <string>
 
 class BubblesArt {
-  public:
+public:
     static inline const std::string PREFIX = "Art/Bubbles/";
     static inline const std::string BUBBLE = PREFIX + "Bubble";
     static inline const std::string STAR = PREFIX + "Star";

@@ -29,7 +29,7 @@ class Transform;
 class GameBubbles;
 
 class BubblesScene {
-  public:
+public:
     static inline const std::string SCENE = "Game1_Bubbles";
     static inline const std::string LETTER_SET = "Prefabs/Bubbles/BubbleLetters";
     static inline const std::string POP_PARTICLES = "Prefabs/Bubbles/BubblePopParticles";

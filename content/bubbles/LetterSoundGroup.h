@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 
 class LetterSoundGroup : public engine::Component {
-  public:
+public:
     /// The cue names; set before creation.
     std::vector<std::string> cues;
 
@@ -24,6 +24,6 @@ class LetterSoundGroup : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     bool added_ = false;
 };

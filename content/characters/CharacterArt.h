@@ -17,7 +17,7 @@
 #include "engine/render/SpriteRef.h"
 
 class CharacterArt {
-  public:
+public:
     static constexpr float EM_PIXELS = 480;
     static constexpr float PIXELS_PER_UNIT = 100;
     /// World units per em: 4.8, so an x-height letter stands about 2.8 units tall.

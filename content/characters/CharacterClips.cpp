@@ -53,7 +53,7 @@ float Smooth(float edge0, float edge1, float x) {
 // One channel's motion over a clip: eased moves from one value to the next (holding between
 // them), plus additive layers for the oscillations (breathing, waving, hops).
 class Motion {
-  public:
+public:
     explicit Motion(Vector3 rest) : rest_(rest) {}
 
     /// Moves from the value it has at `from` to `value`, arriving at `to`.
@@ -84,7 +84,7 @@ class Motion {
     bool Moves() const { return !segments_.empty() || !layers_.empty(); }
     const std::vector<float>& Breaks() const { return breaks_; }
 
-  private:
+private:
     struct Segment {
         float from, to;
         Vector3 start, end;
@@ -113,7 +113,7 @@ class Motion {
 // A clip under construction: motions by channel, designed on `design` seconds and stretched to
 // the clip's real length when baked.
 class ClipBuilder {
-  public:
+public:
     ClipBuilder(std::string name, float length, float design,
                 const std::vector<CharacterRig::Channel>& channels)
         : name_(std::move(name)),
@@ -165,7 +165,7 @@ class ClipBuilder {
         return std::make_shared<engine::AnimationClip>(name_, length_, std::move(curves), wrap);
     }
 
-  private:
+private:
     std::string name_;
     float length_, design_;
     const std::vector<CharacterRig::Channel>& channels_;

@@ -34,7 +34,7 @@ class Animation;
 }
 
 class CharacterClips {
-  public:
+public:
     /// Seconds of the runs in from the side (the durations table has no entry for them).
     static constexpr float RUN_SECONDS = 1.5f;
     /// Where the runs start (world units left or right of the character's place): off screen

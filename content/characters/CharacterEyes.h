@@ -22,7 +22,7 @@ class Transform;
 }
 
 class CharacterEyes : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// Seconds between blinks, drawn uniformly from this range.
     float blinkIntervalMin = 3;
@@ -59,7 +59,7 @@ class CharacterEyes : public engine::Component {
     void Update() override;
     void OnDisable() override;
 
-  private:
+private:
     float Uniform(float lo, float hi);
     void SetLids(float closure);
     void SetGlance(float offset);

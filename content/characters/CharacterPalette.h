@@ -8,7 +8,7 @@
 #include "engine/Color.h"
 
 class CharacterPalette {
-  public:
+public:
     static constexpr int COUNT = 26;
     /// Hue slots (of 360° / COUNT) between one letter and the next; co-prime with COUNT, so every
     /// slot is used once.

@@ -33,7 +33,7 @@
 #include "engine/render/AnimationClip.h"
 
 class CharacterRig {
-  public:
+public:
     // --- Paths from the character's root (Transform::Find, clip curves) ----------------------
     static inline const std::string RIG = "rig";
     static inline const std::string SHADOW = "rig/shadow";

@@ -8,7 +8,7 @@
 #include "content/characters/CharacterClips.h"
 
 class CharacterSong {
-  public:
+public:
     static inline constexpr const char* CUE_TABLE = "Audio/cues.json";
     /// Used (with a warning naming the cue) when the table or the cue cannot be read.
     static constexpr CharacterClips::SongTiming FALLBACK{10.0f, 60.0f / 110};

@@ -36,7 +36,7 @@ constexpr float E = CharacterArt::EM_UNITS;
 
 // Builds the objects of one character; positions are rig units (world units, y up).
 class FigureBuilder {
-  public:
+public:
     FigureBuilder(std::string letter, const art::CreatureLayout& layout)
         : letter_(std::move(letter)),
           L(layout),
@@ -172,7 +172,7 @@ class FigureBuilder {
     engine::SpriteRenderer *shadowRenderer = nullptr, *bodyRenderer = nullptr;
     engine::Animation *player = nullptr, *bubblePlayer = nullptr, *songPlayer = nullptr;
 
-  private:
+private:
     std::string letter_;
     const art::CreatureLayout& L;
     int layer_;

@@ -30,7 +30,7 @@ class Transform;
 }  // namespace engine
 
 class CharacterTemplates {
-  public:
+public:
     static inline const std::string FOLDER = "Prefabs/Characters/";
     /// The game-selection display the Body creates; used when registered. It sits alone in its
     /// folder so that it can be looked for without loading anything else.

@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     static constexpr int SAMPLE_RATE = 44100;  ///< frames per second
     static constexpr int CHANNELS = 1;         ///< mono: one sample per frame
     static constexpr int BITS_PER_SAMPLE = 16;
@@ -29,7 +29,7 @@ class AudioClip {
     /// largest absolute sample as a fraction of full scale (0..1)
     double Peak() const;
 
-  private:
+private:
     std::string name_;
     std::vector<int16_t> samples_;
 };

@@ -32,7 +32,7 @@ namespace engine {
 class SpeechSynth;
 
 class ClipLibrary {
-  public:
+public:
     /// `cacheDir` empty keeps clips in memory only. `speech` (the shared engine when null) must
     /// outlive the library.
     explicit ClipLibrary(CueTable table, std::filesystem::path cacheDir = {}, SpeechSynth* speech = nullptr);
@@ -62,7 +62,7 @@ class ClipLibrary {
     /// the disk cache file a cue uses; empty without a cache folder or for an unknown name
     std::filesystem::path CachePath(std::string_view name) const;
 
-  private:
+private:
     std::string CacheKey(const CueRecipe& recipe) const;
     std::shared_ptr<const AudioClip> Obtain(const std::string& name) const;
     std::shared_ptr<const AudioClip> Produce(const std::string& name, const CueRecipe& recipe) const;

@@ -71,7 +71,7 @@ std::optional<json> ParseJson(const std::string& text, const std::string& fileNa
 // were used, so leftovers (typos) are reported.
 
 class Fields {
-  public:
+public:
     Fields(const json& object, std::string what) : object_(object), what_(std::move(what)) {
         if (!object_.is_object()) Fail(what_ + " must be a JSON object");
     }
@@ -121,7 +121,7 @@ class Fields {
             if (!used_.count(key)) Fail("unknown key \"" + key + "\" in " + what_);
     }
 
-  private:
+private:
     static std::string Range(double min, double max) {
         std::ostringstream s;
         s << min << ".." << max;

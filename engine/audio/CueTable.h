@@ -52,7 +52,7 @@
 namespace engine {
 
 class CueTable {
-  public:
+public:
     CueTable() = default;
 
     /// Reads the table and its letters file. On any fault returns nullopt and fills *error with
@@ -70,7 +70,7 @@ class CueTable {
     /// Adds or replaces one cue (tools and tests build tables this way).
     void Set(std::string name, CueRecipe recipe);
 
-  private:
+private:
     std::map<std::string, CueRecipe, std::less<>> cues_;
 };
 

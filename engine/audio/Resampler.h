@@ -7,7 +7,7 @@
 namespace engine {
 
 class Resampler {
-  public:
+public:
     /// `in` at fromRate Hz, returned at toRate Hz (length scaled by toRate / fromRate, rounded
     /// down). Empty for a rate that is not positive.
     static std::vector<float> Convert(const std::vector<float>& in, int fromRate, int toRate);

@@ -19,7 +19,7 @@
 namespace engine {
 
 class SpeechSynth {
-  public:
+public:
     struct Options {
         bool useEspeak = true;  ///< false renders the fallback tone only (machines without voices)
     };
@@ -43,7 +43,7 @@ class SpeechSynth {
     /// The instance every clip library uses unless it is given another one.
     static SpeechSynth& Shared();
 
-  private:
+private:
     std::vector<float> Fallback(const SpeechRecipe& recipe);
 
     Options options_;

@@ -20,7 +20,7 @@ class SpeechSynth;
 inline constexpr int SYNTH_VERSION = 1;
 
 class Synth {
-  public:
+public:
     static constexpr double PEAK_CEILING = 0.95;  ///< fraction of full scale
 
     /// `speech` renders speech recipes and spoken segments of tunes; it must outlive the synth.
@@ -41,7 +41,7 @@ class Synth {
     static std::optional<EffectRecipe> Preset(std::string_view name);
     static std::vector<std::string> PresetNames();
 
-  private:
+private:
     SpeechSynth& speech_;
 };
 

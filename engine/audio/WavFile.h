@@ -11,7 +11,7 @@
 namespace engine {
 
 class WavFile {
-  public:
+public:
     /// Writes the clip to path (replacing it). `note`, when not empty, is stored in a private
     /// "zcue" chunk that other players skip; the clip cache keeps its checksum there. Returns
     /// false and fills *error (when given) if the file cannot be written.

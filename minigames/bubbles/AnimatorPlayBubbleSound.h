@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 
 class AnimatorPlayBubbleSound : public engine::Component {
-  public:
+public:
     /// Plays the current letter's sound or name. Does nothing without a running application
     /// manager and character manager (the scene played on its own), and nothing when there is
     /// no current letter (song mode between performers): it never creates a manager.

@@ -24,7 +24,7 @@ class BubbleShowLetter;
 class Wobble;
 
 class Bubble : public engine::Component, public engine::IPointerDownHandler {
-  public:
+public:
     /// Raised when the bubble pops: the bubble and whether it carries the game's letter.
     engine::Event<Bubble*, bool> BubbleClickedEvent;
 
@@ -67,7 +67,7 @@ class Bubble : public engine::Component, public engine::IPointerDownHandler {
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void Pop();
 
     bool hasPopped_ = false;

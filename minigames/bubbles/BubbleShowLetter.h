@@ -15,7 +15,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 class BubbleShowLetter : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// The letter set (see above).
     engine::TemplatePtr bubbleLetterPrefab;

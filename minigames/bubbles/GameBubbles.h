@@ -28,7 +28,7 @@ class Bubble;
 class BubbleShowLetter;
 
 class GameBubbles : public Game {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// Every bubble placed in the scene, in scene order.
     std::vector<engine::Ref<Bubble>> allBubbles;
@@ -81,7 +81,7 @@ class GameBubbles : public Game {
 
     void OnDestroy() override;
 
-  private:
+private:
     /// The five distractor letters of one group, drawn for this game; an entry the configuration
     /// lacks is nullopt.
     std::vector<std::optional<std::string>> DistractorGroup(const std::string& letter) const;

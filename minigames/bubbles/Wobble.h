@@ -7,7 +7,7 @@
 #include "engine/Vector3.h"
 
 class Wobble : public engine::Component {
-  public:
+public:
     // --- Scene values --------------------------------------------------------------------------
     /// Base x and y scale.
     float scale = 1;
@@ -31,7 +31,7 @@ class Wobble : public engine::Component {
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     /// The swing at the current game time.
     engine::Vector3 SwingNow() const;
 };

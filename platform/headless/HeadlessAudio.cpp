@@ -15,7 +15,9 @@ HeadlessAudio::HeadlessAudio(LengthOf lengthOf, HasCueFn hasCue)
 
 HeadlessAudio::~HeadlessAudio() = default;
 
-bool HeadlessAudio::HasCue(const std::string& cue) const { return !hasCue_ || hasCue_(cue); }
+bool HeadlessAudio::HasCue(const std::string& cue) const {
+    return !hasCue_ || hasCue_(cue);
+}
 
 double HeadlessAudio::CueLength(const std::string& cue) const {
     if (!lengthOf_ || !HasCue(cue)) return 0;

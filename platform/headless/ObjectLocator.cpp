@@ -137,8 +137,8 @@ ScreenLocation ObjectLocator::Locate(const GameObject& object) {
     loc.status = ScreenLocation::Status::OffScreen;
     for (Camera* cam : cameras) {
         const Vector3 p = cam->WorldToScreenPoint(shape.centre);
-        const bool inView = p.z >= cam->nearClipPlane && p.z <= cam->farClipPlane &&
-                            cam->pixelRect().Contains(p.xy());
+        const bool inView =
+            p.z >= cam->nearClipPlane && p.z <= cam->farClipPlane && cam->pixelRect().Contains(p.xy());
         if (!loc.camera) {
             // Off screen, the point the topmost camera gives says best where the object went.
             loc.camera = cam;

@@ -23,14 +23,16 @@ struct KeyName {
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"escape", engine::KeyCode::Escape},       {"return", engine::KeyCode::Return},
-    {"space", engine::KeyCode::Space},         {"backspace", engine::KeyCode::Backspace},
-    {"tab", engine::KeyCode::Tab},             {"left", engine::KeyCode::LeftArrow},
-    {"right", engine::KeyCode::RightArrow},    {"up", engine::KeyCode::UpArrow},
+    {"escape", engine::KeyCode::Escape},    {"return", engine::KeyCode::Return},
+    {"space", engine::KeyCode::Space},      {"backspace", engine::KeyCode::Backspace},
+    {"tab", engine::KeyCode::Tab},          {"left", engine::KeyCode::LeftArrow},
+    {"right", engine::KeyCode::RightArrow}, {"up", engine::KeyCode::UpArrow},
     {"down", engine::KeyCode::DownArrow},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -251,18 +253,30 @@ std::optional<Script> ScriptParser::Load(const std::filesystem::path& path, std:
 
 const char* ScriptParser::ToString(ScriptOp op) {
     switch (op) {
-        case ScriptOp::Wait: return "wait";
-        case ScriptOp::Tap: return "tap";
-        case ScriptOp::TapAt: return "tap";
-        case ScriptOp::TapEach: return "tapeach";
-        case ScriptOp::Press: return "press";
-        case ScriptOp::Release: return "release";
-        case ScriptOp::Hold: return "hold";
-        case ScriptOp::Drag: return "drag";
-        case ScriptOp::Swipe: return "swipe";
-        case ScriptOp::Key: return "key";
-        case ScriptOp::Screenshot: return "screenshot";
-        case ScriptOp::Quit: return "quit";
+        case ScriptOp::Wait:
+            return "wait";
+        case ScriptOp::Tap:
+            return "tap";
+        case ScriptOp::TapAt:
+            return "tap";
+        case ScriptOp::TapEach:
+            return "tapeach";
+        case ScriptOp::Press:
+            return "press";
+        case ScriptOp::Release:
+            return "release";
+        case ScriptOp::Hold:
+            return "hold";
+        case ScriptOp::Drag:
+            return "drag";
+        case ScriptOp::Swipe:
+            return "swipe";
+        case ScriptOp::Key:
+            return "key";
+        case ScriptOp::Screenshot:
+            return "screenshot";
+        case ScriptOp::Quit:
+            return "quit";
     }
     return "wait";
 }

@@ -27,7 +27,9 @@ using engine::Vector2;
 namespace {
 
 /// Pixels in the trace: two decimals are plenty and keep lines short.
-double Pixel(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+double Pixel(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
 
 std::string FormatPoint(Vector2 p) {
     char buf[64];
@@ -127,7 +129,8 @@ struct ScriptRunner::Impl {
         const ScreenLocation loc = ObjectLocator::Locate(go);
         point = loc.point;
         switch (loc.status) {
-            case ScreenLocation::Status::OnScreen: return "";
+            case ScreenLocation::Status::OnScreen:
+                return "";
             case ScreenLocation::Status::OffScreen:
                 return go.name() + " is off screen (at " + FormatPoint(loc.point) + " on a " +
                        std::to_string(engine::Screen::width()) + "x" +
@@ -204,9 +207,12 @@ struct ScriptRunner::Impl {
             GameObject* go = objects[i].get();
             Vector2 point;
             std::string skipped;
-            if (!go) skipped = "gone";
-            else if (!go->activeInHierarchy()) skipped = "inactive";
-            else if (!Unreachable(*go, point).empty()) skipped = "off screen";
+            if (!go)
+                skipped = "gone";
+            else if (!go->activeInHierarchy())
+                skipped = "inactive";
+            else if (!Unreachable(*go, point).empty())
+                skipped = "off screen";
             if (!skipped.empty()) {
                 Record("tap", {{"name", names[i]}, {"skipped", skipped}});
                 continue;
@@ -219,8 +225,10 @@ struct ScriptRunner::Impl {
     bool Screenshot(const ScriptCommand& cmd) {
         std::string why;
         bool ok = false;
-        if (!options.screenshot) why = "there is no off-screen renderer";
-        else ok = options.screenshot(cmd.file, why);
+        if (!options.screenshot)
+            why = "there is no off-screen renderer";
+        else
+            ok = options.screenshot(cmd.file, why);
         if (ok) {
             Record("screenshot", {{"file", cmd.file}, {"ok", true}});
         } else {
@@ -233,15 +241,20 @@ struct ScriptRunner::Impl {
 
     bool Execute(const ScriptCommand& cmd) {
         switch (cmd.op) {
-            case ScriptOp::Wait: Frames(FramesFor(cmd.seconds)); return true;
+            case ScriptOp::Wait:
+                Frames(FramesFor(cmd.seconds));
+                return true;
             case ScriptOp::Tap: {
                 Target t;
                 if (!Resolve(cmd.name, t)) return false;
                 Tap(t.object->name(), t.point);
                 return true;
             }
-            case ScriptOp::TapAt: Tap("", cmd.from); return true;
-            case ScriptOp::TapEach: return TapEach(cmd);
+            case ScriptOp::TapAt:
+                Tap("", cmd.from);
+                return true;
+            case ScriptOp::TapEach:
+                return TapEach(cmd);
             case ScriptOp::Press: {
                 Target t;
                 if (!Resolve(cmd.name, t)) return false;
@@ -299,8 +312,10 @@ struct ScriptRunner::Impl {
                 InputFeed::KeyUp(cmd.key);
                 Frames(1);
                 return true;
-            case ScriptOp::Screenshot: return Screenshot(cmd);
-            case ScriptOp::Quit: return true;
+            case ScriptOp::Screenshot:
+                return Screenshot(cmd);
+            case ScriptOp::Quit:
+                return true;
         }
         return true;
     }
@@ -324,7 +339,9 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
     return impl_->Close(impl_->Play(*script));
 }
 
-const std::string& ScriptRunner::error() const { return impl_->error; }
+const std::string& ScriptRunner::error() const {
+    return impl_->error;
+}
 
 int ScriptRunner::Run(engine::Engine& engine, const Script& script, RunOptions options) {
     return ScriptRunner(engine, std::move(options)).Run(script);

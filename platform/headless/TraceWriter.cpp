@@ -46,7 +46,9 @@ Json ToJson(const TraceValue& v) {
         v.value());
 }
 
-bool Reserved(std::string_view key) { return key == "t" || key == "frame" || key == "kind"; }
+bool Reserved(std::string_view key) {
+    return key == "t" || key == "frame" || key == "kind";
+}
 
 }  // namespace
 
@@ -101,7 +103,9 @@ int64_t TraceWriter::lineCount() const {
     return state_->lines;
 }
 
-void TraceWriter::Record(std::string_view kind, const TraceFields& fields) { state_->Write(kind, fields); }
+void TraceWriter::Record(std::string_view kind, const TraceFields& fields) {
+    state_->Write(kind, fields);
+}
 
 void TraceWriter::RecordEvent(std::string_view name, const std::map<std::string, std::string>* data) {
     TraceFields fields{{"name", name}};
@@ -125,6 +129,8 @@ void TraceWriter::AttachLog() {
     });
 }
 
-void TraceWriter::AddCloseAction(std::function<void()> action) { closeActions_.push_back(std::move(action)); }
+void TraceWriter::AddCloseAction(std::function<void()> action) {
+    closeActions_.push_back(std::move(action));
+}
 
 }  // namespace headless

@@ -51,8 +51,7 @@ public:
     TraceValue(std::string_view s) : value_(std::string(s)) {}      // NOLINT
     TraceValue(bool b) : value_(b) {}                               // NOLINT
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    TraceValue(T v) : value_(static_cast<int64_t>(v)) {}  // NOLINT
+    requires(!std::same_as<T, bool>) TraceValue(T v) : value_(static_cast<int64_t>(v)) {}  // NOLINT
     template <std::floating_point T>
     TraceValue(T v) : value_(static_cast<double>(v)) {}  // NOLINT
     TraceValue(StringMap m) : value_(std::move(m)) {}    // NOLINT

@@ -63,7 +63,7 @@ struct PixelBox {
 };
 
 class DrawFrameRenderer {
-  public:
+public:
     /// `targetFormat`: the SDL pixel format of what the renderer draws into (the window's or the
     /// surface's); static layers are kept in it so copying them is a plain copy. 0: unknown.
     explicit DrawFrameRenderer(SDL_Renderer* renderer, uint32_t targetFormat = 0);
@@ -90,7 +90,7 @@ class DrawFrameRenderer {
     /// Static layers (on by default where the renderer can draw into textures).
     void SetStaticLayers(bool on);
 
-  private:
+private:
     struct Uploaded {
         std::weak_ptr<engine::Texture> texture;
         SDL_Texture* sdl = nullptr;

@@ -31,7 +31,7 @@ struct MaskedPicture {
 };
 
 class MaskCompositor {
-  public:
+public:
     /// `clip`: the screen pixels (origin bottom-left) the quad may cover. The result stays valid
     /// until the next Compose or EndFrame.
     const MaskedPicture& Compose(const engine::DrawQuad& quad, const engine::Rect& clip);
@@ -42,7 +42,7 @@ class MaskCompositor {
     uint64_t composeCount() const { return composeCount_; }
     size_t cachedCount() const { return cache_.size(); }
 
-  private:
+private:
     struct Entry {
         engine::DrawQuad quad;
         engine::Rect clip;

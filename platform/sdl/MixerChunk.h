@@ -19,7 +19,7 @@ struct Mix_Chunk;
 namespace sdl {
 
 class MixerChunk {
-  public:
+public:
     /// null for an empty clip (nothing to play) or when SDL_mixer refuses the buffer (logged).
     static std::shared_ptr<MixerChunk> Make(const engine::AudioClip& clip, float pitch,
                                             MixerPcm::Format device);
@@ -36,7 +36,7 @@ class MixerChunk {
     /// Chunks alive in the process (every one still owns a Mix_Chunk): 0 once audio is closed.
     static int LiveCount();
 
-  private:
+private:
     MixerChunk(std::vector<int16_t> pcm, std::size_t frames);
 
     std::vector<int16_t> pcm_;

@@ -23,7 +23,7 @@ namespace sdl {
 class MixerChunk;
 
 class MixerDevice {
-  public:
+public:
     struct Settings {
         int channels = 16;        ///< opened at the start, the reserved one included (≥ 2)
         int bufferFrames = 1024;  ///< device buffer, frames
@@ -82,7 +82,7 @@ class MixerDevice {
     /// Gain the mixer applies on the channel now (0..1, in steps of 1/128).
     static float ChannelGain(int channel);
 
-  private:
+private:
     struct Slot {
         std::shared_ptr<MixerChunk> chunk;  // non-null while busy
         uint64_t serial = 0;

@@ -12,7 +12,7 @@
 namespace sdl {
 
 class MixerFinishQueue {
-  public:
+public:
     /// The function handed to Mix_ChannelFinished. Any thread.
     static void OnChannelFinished(int channel);
     /// Every channel reported since the last call, in the order reported. Any thread.

@@ -16,7 +16,7 @@
 namespace sdl {
 
 class MixerPcm {
-  public:
+public:
     /// What the device was opened with.
     struct Format {
         int rate = engine::AudioClip::SAMPLE_RATE;  ///< frames per second

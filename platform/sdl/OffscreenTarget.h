@@ -17,7 +17,7 @@ struct SDL_Renderer;
 namespace sdl {
 
 class OffscreenTarget {
-  public:
+public:
     /// A size below 1 or above 16384 logs a warning and gives 1×1.
     OffscreenTarget(int width, int height);
     ~OffscreenTarget();
@@ -40,7 +40,7 @@ class OffscreenTarget {
     SDL_Surface* surface() const { return surface_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
-  private:
+private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -13,7 +13,7 @@ enum class RendererKind { Software, Accelerated };
 const char* ToString(RendererKind kind);
 
 class RendererChoice {
-  public:
+public:
     enum class Request { Auto, Software, Accelerated };
 
     /// "auto", "software" or "accelerated"; nullopt for anything else.

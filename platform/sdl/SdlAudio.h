@@ -48,7 +48,7 @@ namespace sdl {
 class MixerChunk;
 
 class SdlAudio final : public engine::AudioManager {
-  public:
+public:
     /// Seconds a cue may sound on after the timeline finished it, before it is cut.
     static constexpr double RELEASE_GRACE = 0.25;
     /// Seconds a converted clip is kept for the next play of the same cue at the same pitch.
@@ -96,7 +96,7 @@ class SdlAudio final : public engine::AudioManager {
     /// Converted clips held by the chunk cache.
     size_t CachedChunks() const { return chunks_.size(); }
 
-  protected:
+protected:
     bool StartVoice(const std::shared_ptr<engine::SoundHandle>& handle,
                     const engine::PlayOptions& options) override;
     void StopVoice(engine::SoundHandle& handle) override;
@@ -107,7 +107,7 @@ class SdlAudio final : public engine::AudioManager {
     void StopMusic() override;
     void SetMusicMuted(bool muted) override;
 
-  private:
+private:
     struct Voice {
         std::weak_ptr<engine::SoundHandle> handle;
         engine::SoundHandle* key = nullptr;

@@ -30,7 +30,7 @@ enum class InputAction {
 };
 
 class SdlInput {
-  public:
+public:
     /// Window size (screen coordinates) and drawable size (pixels); both default to 1280×800.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
@@ -40,7 +40,7 @@ class SdlInput {
     /// Fingers currently down.
     size_t fingerCount() const { return fingers_.size(); }
 
-  private:
+private:
     int FingerId(int64_t sdlFinger, bool create);
     void CancelFingers();
 

@@ -44,7 +44,7 @@ struct SdlPlatformOptions {
 };
 
 class SdlPlatform {
-  public:
+public:
     /// Initialises SDL's video and opens the window. Null, with `error` set, when there is no
     /// display or no window can be made.
     static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options, std::string* error);
@@ -61,7 +61,7 @@ class SdlPlatform {
     /// Frames presented so far.
     uint64_t presentedFrames() const { return presented_; }
 
-  private:
+private:
     explicit SdlPlatform(const SdlPlatformOptions& options) : options_(options) {}
 
     SdlPlatformOptions options_;

@@ -38,7 +38,7 @@ struct WindowSizes {
 };
 
 class SdlWindow {
-  public:
+public:
     /// Null, with `error` set, when the window or every renderer fails.
     static std::unique_ptr<SdlWindow> Create(const WindowOptions& options, std::string* error);
     ~SdlWindow();
@@ -57,7 +57,7 @@ class SdlWindow {
     /// Dots per inch of the window's display; 0 when SDL does not know.
     float Dpi() const;
 
-  private:
+private:
     SdlWindow() = default;
     bool Open(const WindowOptions& options, std::string* error);
     bool MakeRenderer(RendererKind kind, bool vsync, std::string* glRenderer);

@@ -18,7 +18,7 @@
 namespace sdl {
 
 class TextRasterizer {
-  public:
+public:
     explicit TextRasterizer(size_t capacity = 256);
     ~TextRasterizer();
 
@@ -34,7 +34,7 @@ class TextRasterizer {
     uint64_t renderCount() const;
     size_t cachedCount() const;
 
-  private:
+private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

@@ -12,7 +12,7 @@ namespace art_test {
 
 /// Records every log line while it exists (and keeps the console quiet).
 class LogCapture {
-  public:
+public:
     LogCapture() {
         engine::Log::SetConsoleEnabled(false);
         id_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
@@ -38,7 +38,7 @@ class LogCapture {
     };
     std::vector<Line> lines;
 
-  private:
+private:
     int id_ = 0;
 };
 

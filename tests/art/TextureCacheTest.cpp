@@ -18,7 +18,7 @@ namespace {
 
 // A cache with counting generators: "Art/Square" and the pattern "Art/Letters/{letter}".
 class TextureCacheTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         cache.Register("Art/Square", [this] {
             ++squareDraws;

@@ -20,7 +20,8 @@ TEST(ArtworkThreads, WorkerThreadsDrawTheSamePixelsAsTheMainThread) {
         std::string letter(1, static_cast<char>('a' + i));
         return std::vector<engine::TexturePtr>{
             art::LetterTexture({.text = letter, .size = 96}),
-            art::ButtonTexture({.icon = art::AllIcons()[static_cast<size_t>(i) % art::AllIcons().size()], .diameter = 64}),
+            art::ButtonTexture(
+                {.icon = art::AllIcons()[static_cast<size_t>(i) % art::AllIcons().size()], .diameter = 64}),
             art::EmojiTexture({.text = i % 2 ? "🐝" : "🍌", .size = 64})};
     };
     constexpr int N = 6;
@@ -45,9 +46,10 @@ TEST(Palette, HsvCoversTheWheelAndShadesStayInRange) {
         float hue;
         Color32 want;
     };
-    for (auto [hue, want] : {Case{0, {255, 0, 0, 255}}, Case{60, {255, 255, 0, 255}}, Case{120, {0, 255, 0, 255}},
-                             Case{240, {0, 0, 255, 255}}, Case{300, {255, 0, 255, 255}}, Case{360, {255, 0, 0, 255}},
-                             Case{-120, {0, 0, 255, 255}}, Case{30, {255, 128, 0, 255}}}) {
+    for (auto [hue, want] :
+         {Case{0, {255, 0, 0, 255}}, Case{60, {255, 255, 0, 255}}, Case{120, {0, 255, 0, 255}},
+          Case{240, {0, 0, 255, 255}}, Case{300, {255, 0, 255, 255}}, Case{360, {255, 0, 0, 255}},
+          Case{-120, {0, 0, 255, 255}}, Case{30, {255, 128, 0, 255}}}) {
         EXPECT_TRUE(art_test::Near(Color32::From(art::Palette::FromHsv(hue, 1, 1)), want, 1)) << hue;
     }
     EXPECT_TRUE(art_test::Near(Color32::From(art::Palette::FromHsv(200, 0, 0.5f)), {128, 128, 128, 255}, 1));

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class ClipLibraryTest : public ::testing::Test {
-  protected:
+protected:
     ClipLibraryTest() {
         table.Set("pop", *Synth::Preset("pop"));
         table.Set("chime", *Synth::Preset("chime"));

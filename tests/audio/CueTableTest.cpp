@@ -23,7 +23,7 @@ std::string LettersJson(const std::string& extra = "") {
 }
 
 class CueTableFiles : public ::testing::Test {
-  protected:
+protected:
     void Write(const std::string& file, const std::string& text) { std::ofstream(dir.path() / file) << text; }
 
     std::optional<CueTable> Load(const std::string& cues, std::string* error) {

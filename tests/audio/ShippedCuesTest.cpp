@@ -33,11 +33,23 @@ std::vector<std::string> LetterCues(const std::string& prefix, const std::string
 }  // namespace
 
 TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
-    std::vector<std::string> expected = {"pop",        "whoosh",         "chime",         "boop",
-                                         "sparkle",    "click",          "item_appear",   "camera_pan",
-                                         "menu_intro", "songmode_intro", "songmode_outro",
-                                         "bubble_pop", "bubble_correct", "bubble_wrong",   "game_end",
-                                         "menu_play",  "menu_sing"};
+    std::vector<std::string> expected = {"pop",
+                                         "whoosh",
+                                         "chime",
+                                         "boop",
+                                         "sparkle",
+                                         "click",
+                                         "item_appear",
+                                         "camera_pan",
+                                         "menu_intro",
+                                         "songmode_intro",
+                                         "songmode_outro",
+                                         "bubble_pop",
+                                         "bubble_correct",
+                                         "bubble_wrong",
+                                         "game_end",
+                                         "menu_play",
+                                         "menu_sing"};
     for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1"),
                             LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", ""),
                             LetterCues("", "_start_bubbles_sound"), LetterCues("", "_start_bubbles_name"),

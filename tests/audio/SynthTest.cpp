@@ -20,7 +20,7 @@ std::size_t At(double seconds) {
 }
 
 class SynthTest : public ::testing::Test {
-  protected:
+protected:
     SpeechSynth tones{{.useEspeak = false}};  // spoken parts as tones: exact and fast
     Synth synth{tones};
 };

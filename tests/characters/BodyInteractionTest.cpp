@@ -17,7 +17,7 @@ using engine::Vector2;
 namespace {
 
 class BodyInteractionTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");

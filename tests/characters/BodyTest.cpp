@@ -29,7 +29,7 @@ using State = Enums::GameState;
 namespace {
 
 class BodyTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         body = world.BodyOf("a");
         animation = world.AnimationOf("a");

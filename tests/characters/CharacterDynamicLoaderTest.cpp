@@ -17,7 +17,7 @@ using Direction = Enums::Direction;
 namespace {
 
 class CharacterDynamicLoaderTest : public ::testing::Test {
-  protected:
+protected:
     /// Runs until the loader raises EventLoadComplete (or `timeout` seconds), recording the
     /// letters in the order their slots fill.
     std::string RunLoad(double timeout = 10) {

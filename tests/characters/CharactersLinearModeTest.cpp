@@ -26,7 +26,7 @@ std::optional<double> PlayedAt(const testing_support::Harness& h, const std::str
 }
 
 class CharactersLinearModeTest : public ::testing::Test {
-  protected:
+protected:
     void Start(CharacterOptions options) {
         world.emplace(h, options);
         mode = &world->song->LinearMode();

@@ -20,7 +20,7 @@ using chars_test::World;
 namespace {
 
 class GameSelectUITest : public ::testing::Test {
-  protected:
+protected:
     void Make(const std::string& letter) {
         engine::GameObject* go = engine::Resources::LoadTemplate(chars_test::GAME_SELECT_PATH)->Instantiate();
         ui = go->GetComponent<GameSelectUI>();
@@ -34,7 +34,9 @@ class GameSelectUITest : public ::testing::Test {
         const GameButton* b = buttons[static_cast<size_t>(i)];
         return b->star.get()->sprite.texture == b->onImage.texture;
     }
-    bool Sparkling(int i) { return buttons[static_cast<size_t>(i)]->particlesAllGamesComplete.get()->isEmitting(); }
+    bool Sparkling(int i) {
+        return buttons[static_cast<size_t>(i)]->particlesAllGamesComplete.get()->isEmitting();
+    }
     std::vector<double> CueTimes(const std::string& cue) {
         std::vector<double> out;
         for (const auto& e : h.CueEvents())
@@ -93,7 +95,8 @@ TEST_F(GameSelectUITest, AllFinishedButtonsSparkleAtThirtyPercentOfTheirPop) {
         EXPECT_FALSE(Sparkling(i)) << i;
         h.RunFor(0.03);
         EXPECT_TRUE(Sparkling(i)) << i;
-        EXPECT_TRUE(buttons[static_cast<size_t>(i)]->particlesAllGamesComplete.get()->gameObject()->activeSelf());
+        EXPECT_TRUE(
+            buttons[static_cast<size_t>(i)]->particlesAllGamesComplete.get()->gameObject()->activeSelf());
     }
 }
 
@@ -148,7 +151,8 @@ TEST_F(GameSelectUITest, AGameFinishedSinceTheDisplayWasShownLightsItsStarASecon
     EXPECT_TRUE(Lit(1));
     EXPECT_FLOAT_EQ(StarScale(1), 1);
     EXPECT_TRUE(Glow(1)->activeSelf());
-    EXPECT_EQ(ui.get()->gamesCompleteList, (std::vector<bool>{false, true, false, false})) << "one star per check";
+    EXPECT_EQ(ui.get()->gamesCompleteList, (std::vector<bool>{false, true, false, false}))
+        << "one star per check";
     EXPECT_FALSE(buttons[3]->hasComplete);
 }
 

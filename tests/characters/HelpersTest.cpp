@@ -28,7 +28,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 // ---- KeepUnder ------------------------------------------------------------------------------
 
 class KeepUnderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         h.engine().BeginBuild();
         character = GameObject::Create("c");

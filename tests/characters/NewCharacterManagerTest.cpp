@@ -33,7 +33,7 @@ std::string LetterOf(int id) {
 }
 
 class NewCharacterManagerTest : public ::testing::Test {
-  protected:
+protected:
     NewCharacterManager& row() { return *world.characters; }
     std::string Current() { return LetterOf(row().CurrentId()); }
     /// The title screen's interactive play, then the camera's glide to the current letter.

@@ -19,7 +19,7 @@ using State = Enums::GameState;
 namespace {
 
 class RisingLetterTest : public ::testing::Test {
-  protected:
+protected:
     void Press(engine::Vector2 at) {
         InputFeed::PointerDown(0, at);
         h.RunFrames(1);
@@ -50,7 +50,8 @@ TEST_F(RisingLetterTest, LetterPopsInAtThePointerRisesTurnsAndGoes) {
 
     h.RunFor(0.35);
     EXPECT_NEAR(letter.get()->transform()->localScale().x, 1, 1e-3f);
-    EXPECT_NEAR(letter.get()->transform()->Find("q")->GetComponent<engine::SpriteRenderer>()->GetAlpha(), 1, 1e-3f);
+    EXPECT_NEAR(letter.get()->transform()->Find("q")->GetComponent<engine::SpriteRenderer>()->GetAlpha(), 1,
+                1e-3f);
     h.RunFor(0.55);
     ASSERT_NE(letter.get(), nullptr);
     // Linear toward the effect's height + distance (5) over the 1 s rise: most of the way by now.

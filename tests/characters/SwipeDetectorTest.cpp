@@ -17,7 +17,7 @@ using Dir = SwipeDetector::SwipeDirection;
 namespace {
 
 class SwipeDetectorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         detector = engine::GameObject::Create("Swipes")->AddComponent<SwipeDetector>();
         detector->SwipeDirectionEvent.Add([this](Dir d) { reported.push_back(d); });

@@ -113,7 +113,7 @@ void Background(art::Canvas& c, float horizon) {
 }  // namespace
 
 class CharacterSheet : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { CharacterTemplates::RegisterAll(); }
     testing_support::Harness h;
 };

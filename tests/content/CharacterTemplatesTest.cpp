@@ -38,7 +38,7 @@ std::string Letter(int i) {
 }
 
 class CharacterTemplatesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { CharacterTemplates::RegisterAll(); }
 
     /// An instance placed as the row places it: at 7 × index, turned 180° about y.

@@ -122,7 +122,8 @@ TEST(PlaceholderGameTest, TickPressedThroughTheRoadCompletesTheGameAndSavesThePr
     ASSERT_TRUE(h.RunUntil(
         [&] {
             select = engine::GameObject::FindObjectOfType<GameSelectUI>();
-            return select && select->gameButtons.size() == 4 && select->gameButtons[1].get()->star.get()->raycastTarget;
+            return select && select->gameButtons.size() == 4 &&
+                   select->gameButtons[1].get()->star.get()->raycastTarget;
         },
         3));
     h.RunFor(0.5);
@@ -178,8 +179,8 @@ TEST(PlaceholderGameTest, EveryMissingMiniGameSceneIsAPlaceholderThatBackQuits) 
         EXPECT_EQ(game->Id(), id);
         EXPECT_EQ(game->label.get()->text, PlaceholderGame::LabelText(id));
         // Its world lies far from the row, where only its own camera looks.
-        EXPECT_NEAR(game->gameCamera.get()->transform()->position().x, PlaceholderGameScene::CameraPosition(id).x,
-                    1e-3f);
+        EXPECT_NEAR(game->gameCamera.get()->transform()->position().x,
+                    PlaceholderGameScene::CameraPosition(id).x, 1e-3f);
 
         ASSERT_TRUE(h.RunUntil([&] { return Usable(world.game->backButton.get()); }, 2));
         world.Tap(world.game->backButton.get());

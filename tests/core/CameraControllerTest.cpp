@@ -17,7 +17,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 
 class CameraControllerTest : public ::testing::Test {
-  protected:
+protected:
     CameraControllerTest() {
         cameraGo = engine::GameObject::Create("Main Camera");
         cameraGo->transform()->SetPosition({2, 1, -10});

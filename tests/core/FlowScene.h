@@ -29,7 +29,7 @@ namespace flow_test {
 
 /// A mini-game that is ready as soon as it is initialised and records the steps it is given.
 class ProbeGame : public Game {
-  public:
+public:
     std::vector<std::string> steps;
     bool readyOnInit = true;
 
@@ -50,7 +50,7 @@ class ProbeGame : public Game {
 /// Adds its cues to the audio manager's sound groups while it exists, as a letter's sound-group
 /// template does.
 class SoundGroupProbe : public engine::Component {
-  public:
+public:
     std::vector<std::string> cues;
     void Awake() override { engine::AudioManager::Instance().AddSoundGroups(cues); }
     void OnDestroy() override { engine::AudioManager::Instance().RemoveSoundGroups(cues); }
@@ -63,7 +63,7 @@ inline std::string LetterCue(const std::string& letter) {
 
 /// Registers "Game1_Bubbles" … "Game4_Clouds" and the 26 sound-group templates while it exists.
 class MiniGameScenes {
-  public:
+public:
     /// Where each game's camera stands in its scene.
     static constexpr float GAME_CAMERA_Y = 0;
 
@@ -92,7 +92,7 @@ class MiniGameScenes {
         return "Prefabs/SoundGroups/DynamicSoundGroupCreator_" + letter;
     }
 
-  private:
+private:
     static void Build(int id) {
         engine::GameObject* root = engine::GameObject::Create("GameRoot");
         engine::GameObject* gameGo = engine::GameObject::Create("Game", root->transform());

@@ -27,7 +27,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 
 class GameSlideTest : public ::testing::Test {
-  protected:
+protected:
     GameSlideTest() {
         engine::GameObject* gameGo = engine::GameObject::Create("Game");
         game = gameGo->AddComponent<ProbeGame>();
@@ -100,7 +100,7 @@ TEST_F(GameSlideTest, ReportsRaiseTheirEventsAndTheParticlesShow) {
 }
 
 class GameRootTest : public ::testing::Test {
-  protected:
+protected:
     /// A root with a fresh game, built like a scene.
     GameRoot* BuildRoot() {
         engine::Engine::Current().BeginBuild();

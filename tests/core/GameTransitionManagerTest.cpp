@@ -19,7 +19,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 
 class GameTransitionManagerTest : public ::testing::Test {
-  protected:
+protected:
     GameTransitionManagerTest() {
         engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
         cameraGo->AddComponent<engine::Camera>();

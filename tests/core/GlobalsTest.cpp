@@ -95,7 +95,8 @@ TEST_F(GlobalsTest, BrokenDocumentsAreReportedWithFileAndPosition) {
     engine::Resources::SetResourceRoot(dir.string());
     auto problem = Globals::CheckDocuments();
     ASSERT_TRUE(problem);
-    EXPECT_NE(problem->find("Data/config.json is not valid JSON at line 3, column"), std::string::npos) << *problem;
+    EXPECT_NE(problem->find("Data/config.json is not valid JSON at line 3, column"), std::string::npos)
+        << *problem;
     EXPECT_TRUE(Globals::LoadConfig().IsNull());
     EXPECT_TRUE(h.HasLog(engine::LogLevel::Error, "[Globals] Data/config.json"));
 

@@ -23,7 +23,7 @@ constexpr double FRAME = 1.0 / 60;
 const char* const NEXT_SCENE = "LoadingScreenTest_Next";
 
 class LoadingScreenTest : public ::testing::Test {
-  protected:
+protected:
     LoadingScreenTest() {
         engine::SceneManager::RegisterScene(NEXT_SCENE, {.build = [this] {
                                                 builtAt = h.Now();

@@ -28,7 +28,7 @@ namespace {
 using Data = std::map<std::string, std::string>;
 
 class ManagerTest : public ::testing::Test {
-  protected:
+protected:
     ManagerTest() {
         scene = std::make_unique<MainScene>([](MainScene& s) {
             s.manager->DevMode = true;  // cleared at creation
@@ -137,7 +137,8 @@ TEST_F(ManagerTest, SongModeShowsTheSignpostAndEveryOtherWayRemovesIt) {
     engine::Ref<engine::GameObject> signpost = manager().signPostGo;
     ASSERT_TRUE(signpost);
     EXPECT_EQ(signpost.get()->transform()->parent(), holder->transform());
-    EXPECT_EQ(signpost.get()->transform()->localPosition(), engine::Vector3::zero()) << "placed at the origin, kept local";
+    EXPECT_EQ(signpost.get()->transform()->localPosition(), engine::Vector3::zero())
+        << "placed at the origin, kept local";
 
     manager().OnSongModeComplete(1);
     EXPECT_FALSE(signpost) << "removed at once on the way back";

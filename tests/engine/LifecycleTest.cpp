@@ -36,7 +36,9 @@ public:
     void OnDestroy() override { journal.push_back(Label() + ".OnDestroy"); }
 };
 
-Probe* AddProbe(GameObject* go) { return go->AddComponent<Probe>(); }
+Probe* AddProbe(GameObject* go) {
+    return go->AddComponent<Probe>();
+}
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -53,9 +55,9 @@ TEST_F(LifecycleTest, StepsRunInContractOrder) {
     Frame();
     Object::Destroy(go);
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                                                 "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate",
-                                                 "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                 "a.LateUpdate", "a.Update", "a.LateUpdate", "a.Update",
+                                                 "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesAtFirstActivationOnly) {
@@ -68,8 +70,8 @@ TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesAtFirstActivationOnly) {
     go->SetActive(false);
     go->SetActive(true);
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start",
-                                                 "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable",
+                                                 "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, NeverAwokenComponentGetsNoOnDestroy) {
@@ -91,15 +93,17 @@ TEST_F(LifecycleTest, BuildDefersAwakeUntilEveryFieldAndSiblingExists) {
     p->tag = "root";  // a builder's field value is seen by Awake
     EXPECT_TRUE(journal.empty());
     engine.EndBuild();
-    EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateEvenForObjectsMadeInStart) {
     auto* a = AddProbe(GameObject::Create("a"));
     a->onStart = [](Probe&) { AddProbe(GameObject::Create("b")); };
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable",
-                                                 "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable",
+                                        "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
@@ -112,7 +116,8 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
     Frame();
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndNullsRefs) {
@@ -167,9 +172,10 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndDisablingParentDisables
     parent->SetActive(true);
     Object::Destroy(parent);
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent.OnEnable", "child.OnEnable", "parent.Update", "child.Update",
-                                                 "parent.LateUpdate", "child.LateUpdate", "parent.OnDisable",
-                                                 "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"parent.OnEnable", "child.OnEnable", "parent.Update", "child.Update",
+                                        "parent.LateUpdate", "child.LateUpdate", "parent.OnDisable",
+                                        "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"}));
     EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 

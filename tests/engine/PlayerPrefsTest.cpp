@@ -24,7 +24,7 @@ namespace {
 
 /// Collects log lines while alive.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         id_ = Log::AddSink([this](LogLevel level, const std::string& text) {
             lines_.push_back({level, text});
@@ -40,7 +40,7 @@ class LogCapture {
     }
     bool Any(LogLevel level) const { return Has(level, ""); }
 
-  private:
+private:
     struct Line {
         LogLevel level;
         std::string text;
@@ -88,7 +88,7 @@ bool IsAsideName(const std::string& name) {
 }
 
 class PlayerPrefsTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TempDir temp;
     fs::path folder = temp.path() / "data" / "zorbly";
     fs::path file = folder / "prefs.sqlite3";
@@ -387,13 +387,13 @@ TEST_F(PlayerPrefsTest, FolderThatCannotBeCreatedFallsBackToMemory) {
 
 /// Makes a folder read-only for the scope, and gives its rights back before the TempDir removes it.
 class ReadOnlyFolder {
-  public:
+public:
     explicit ReadOnlyFolder(const fs::path& p) : path_(p) { chmod(p.c_str(), 0555); }
     ~ReadOnlyFolder() { chmod(path_.c_str(), 0755); }
     /// False when the process may write anyway (running as root).
     bool Effective() const { return access(path_.c_str(), W_OK) != 0; }
 
-  private:
+private:
     fs::path path_;
 };
 

@@ -62,8 +62,8 @@ TEST_F(RoutineTest, WaitsResumeInTheExpectedFrames) {
     Frames(2);
     // Started in frame 1 at t = 1/60; half a second later is frame 31. WaitForSeconds{0}
     // still yields to a later frame.
-    EXPECT_EQ(host->log, (std::vector<std::string>{"begin@1", "half@31", "next@32", "inner@33", "after-inner@33",
-                                                   "flag@42"}));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"begin@1", "half@31", "next@32", "inner@33",
+                                                   "after-inner@33", "flag@42"}));
     EXPECT_EQ(destructed, 2);
     EXPECT_EQ(engine.RoutineCount(), 0u);
 }
@@ -108,7 +108,8 @@ TEST_F(RoutineTest, InvokeByNameRunsOnceAndCancelsByName) {
     host->Invoke("A", 0.1f, [&] { calls.push_back("A@" + std::to_string(Time::frameCount())); });
     host->Invoke("B", 0.05f, [&] { calls.push_back("B@" + std::to_string(Time::frameCount())); });
     host->Invoke("C", 0.05f, [&] { calls.push_back("C"); });
-    host->InvokeRepeating("R", 0.0f, 0.5f, [&] { calls.push_back("R@" + std::to_string(Time::frameCount())); });
+    host->InvokeRepeating("R", 0.0f, 0.5f,
+                          [&] { calls.push_back("R@" + std::to_string(Time::frameCount())); });
     EXPECT_TRUE(host->IsInvoking("C"));
     host->CancelInvoke("C");
     EXPECT_FALSE(host->IsInvoking("C"));

@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 class FadeProbe : public Component, public AlphaTarget {
-  public:
+public:
     float alpha = 1;
     std::vector<float> received;
     float GetAlpha() const override { return alpha; }
@@ -34,7 +34,7 @@ class FadeProbe : public Component, public AlphaTarget {
 
 /// Collects warning lines while it lives.
 class WarningLog {
-  public:
+public:
     WarningLog() {
         id_ = Log::AddSink([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Warning) lines.push_back(line);
@@ -43,7 +43,7 @@ class WarningLog {
     ~WarningLog() { Log::RemoveSink(id_); }
     std::vector<std::string> lines;
 
-  private:
+private:
     int id_;
 };
 
@@ -54,7 +54,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 }
 
 class TweenTest : public ::testing::Test {
-  public:
+public:
     Engine engine;
     GameObject* go = GameObject::Create("mover");
 

@@ -193,7 +193,7 @@ TEST_F(ObjectLocatorTest, TheHighestCameraThatSeesTheLayerAndHasThePointInViewPr
     auto* onStage = Box("OnStage", {101, 0, 0});
     onStage->SetLayer(characters);
     auto* nearWorld = Box("NearWorld", {3, 0, 0});
-    nearWorld->SetLayer(characters);  // the stage camera sees its layer, but not where it is
+    nearWorld->SetLayer(characters);          // the stage camera sees its layer, but not where it is
     auto* plain = Box("Plain", {101, 0, 0});  // Default layer: the stage camera never draws it
 
     ScreenLocation a = ObjectLocator::Locate(*onStage);

@@ -51,8 +51,13 @@ TEST_F(TraceWriterTest, EveryLineIsStampedWithVirtualTimeFrameAndKindFirst) {
         ASSERT_TRUE(trace.isOpen());
         trace.Record("start");
         h.RunFrames(74);  // 74 / 60 s = 1.2333… s
-        trace.Record("screen", {{"name", "Home"}, {"count", 3}, {"ratio", 0.5f}, {"shown", true},
-                                {"size", size_t{7}}, {"kind", "ignored"}, {"name", "Menu"}});
+        trace.Record("screen", {{"name", "Home"},
+                                {"count", 3},
+                                {"ratio", 0.5f},
+                                {"shown", true},
+                                {"size", size_t{7}},
+                                {"kind", "ignored"},
+                                {"name", "Menu"}});
         EXPECT_EQ(trace.lineCount(), 2);
     }
     auto lines = ReadTrace(TracePath());

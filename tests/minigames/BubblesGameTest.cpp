@@ -76,7 +76,7 @@ std::string ShownLetter(Bubble* bubble) {
 }
 
 class BubblesGameTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::SystemRandom::SetSeedSource(engine::SystemRandom::SequenceFrom(11));
         engine::Screen::SetResolution(1280, 800);
@@ -417,8 +417,11 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
     Tap(wrong);  // the pop lands at the end of the tap's first frame
     h.RunFor(0.2);
     ASSERT_TRUE(wrongLetters);
-    const float fading =
-        wrongLetters.get()->transform()->Find(wrong->Letter())->GetComponent<engine::SpriteRenderer>()->color.a;
+    const float fading = wrongLetters.get()
+                             ->transform()
+                             ->Find(wrong->Letter())
+                             ->GetComponent<engine::SpriteRenderer>()
+                             ->color.a;
     EXPECT_GT(fading, 0);
     EXPECT_LT(fading, 1);
     h.RunFor(0.15);
@@ -426,7 +429,8 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
 
     h.RunFor(2);
     EXPECT_EQ(ShownLetter(correct), "b") << "a popped correct bubble still shows its letter";
-    EXPECT_FLOAT_EQ(correct->showLetter.get()->LetterGo()
+    EXPECT_FLOAT_EQ(correct->showLetter.get()
+                        ->LetterGo()
                         ->transform()
                         ->Find("b")
                         ->GetComponent<engine::SpriteRenderer>()

@@ -68,7 +68,7 @@ float Reach(const Bubble* bubble) {
 }
 
 class BubblesSceneTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Screen::SetResolution(1280, 800);
         RegisterBubblesScene();
@@ -207,7 +207,7 @@ TEST_F(BubblesSceneTest, EachLettersSoundGroupsHoldItsBubblesCuesWhileTheyExist)
 // --- One whole game ---------------------------------------------------------------------------------
 
 class BubblesRoadTest : public BubblesSceneTest {
-  protected:
+protected:
     void SetUp() override {
         BubblesSceneTest::SetUp();
         engine::Engine& e = engine::Engine::Current();

@@ -20,7 +20,7 @@ namespace {
 // --- Star burst ---------------------------------------------------------------------------------
 
 class CongratulationStarParticlesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Engine::Current().BeginBuild();
         go = GameObject::Create("CongratsParticles");
@@ -86,7 +86,7 @@ TEST_F(CongratulationStarParticlesTest, DestroyedBeforeTheBurstItNeverPlaysTheCu
 // --- Game-complete screen ----------------------------------------------------------------------
 
 class GameCompleteScreenTest : public ::testing::Test {
-  protected:
+protected:
     /// A hidden screen with its particles below it (inactive), built like a scene.
     void Build(bool withParticles = true) {
         engine::Engine::Current().BeginBuild();

@@ -45,7 +45,7 @@ TexturePtr Solid(Color32 c, int w = 10, int h = 10) {
 }
 
 class OffscreenRenderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Screen::SetResolution(W, H);
         camera = MakeCamera(0, BACKGROUND);

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 class SdlInputTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
     static void TearDownTestSuite() { SDL_Quit(); }
     void SetUp() override {

@@ -71,7 +71,7 @@ std::ostream& operator<<(std::ostream& os, const TraceLine& l) {
 }
 
 class SdlAudioTest : public ::testing::Test {
-  protected:
+protected:
     SdlAudioTest() : library(MakeTable(), {}, &tones) { UseDriver("dummy"); }
     ~SdlAudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
@@ -466,7 +466,7 @@ struct SilentCase {
 };
 
 class SdlAudioSilentTest : public ::testing::TestWithParam<SilentCase> {
-  protected:
+protected:
     testing_support::LogRecorder log;
     engine::SpeechSynth tones{{.useEspeak = false}};
     engine::ClipLibrary library{MakeTable(), {}, &tones};

@@ -55,11 +55,17 @@ void Harness::SetCueLength(const std::string& cue, double seconds) {
     table_->removed.erase(cue);
 }
 
-void Harness::RemoveCue(const std::string& cue) { table_->removed.insert(cue); }
+void Harness::RemoveCue(const std::string& cue) {
+    table_->removed.insert(cue);
+}
 
-void Harness::RunFrames(int n) { clock_.RunFrames(*engine_, n); }
+void Harness::RunFrames(int n) {
+    clock_.RunFrames(*engine_, n);
+}
 
-void Harness::RunFor(double seconds) { clock_.RunFor(*engine_, seconds); }
+void Harness::RunFor(double seconds) {
+    clock_.RunFor(*engine_, seconds);
+}
 
 bool Harness::RunUntil(std::function<bool()> pred, double timeoutSeconds) {
     return clock_.RunUntil(*engine_, pred, timeoutSeconds);
@@ -77,6 +83,8 @@ size_t Harness::EventCount(const std::string& name) const {
     return n;
 }
 
-bool Harness::IsCuePlaying(const std::string& cue) const { return engine::AudioManager::Instance().IsCuePlaying(cue); }
+bool Harness::IsCuePlaying(const std::string& cue) const {
+    return engine::AudioManager::Instance().IsCuePlaying(cue);
+}
 
 }  // namespace testing_support

@@ -88,8 +88,8 @@ public:
 
     // --- Analytics -------------------------------------------------------------------------
     struct AnalyticsEvent {
-        std::string name;                          // "MINIGAME_STARTED"
-        std::map<std::string, std::string> data;   // empty when raised without data
+        std::string name;                         // "MINIGAME_STARTED"
+        std::map<std::string, std::string> data;  // empty when raised without data
         bool hasData = false;
         double time = 0;
     };

@@ -64,7 +64,9 @@ CueRecorder::CueRecorder(engine::AudioManager& audio) : state_(std::make_shared<
     });
 }
 
-CueRecorder::~CueRecorder() { state_->attached = false; }
+CueRecorder::~CueRecorder() {
+    state_->attached = false;
+}
 
 std::vector<std::string> CueRecorder::Cues() const {
     std::vector<std::string> names;
@@ -80,8 +82,12 @@ size_t CueRecorder::CueCount(const std::string& cue) const {
     return static_cast<size_t>(std::count_if(state_->events.begin(), state_->events.end(), matches));
 }
 
-const std::vector<engine::CueEvent>& CueRecorder::Events() const { return state_->events; }
+const std::vector<engine::CueEvent>& CueRecorder::Events() const {
+    return state_->events;
+}
 
-void CueRecorder::Clear() { state_->events.clear(); }
+void CueRecorder::Clear() {
+    state_->events.clear();
+}
 
 }  // namespace testing_support

@@ -30,7 +30,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 
 class ButtonBehavioursTest : public ::testing::Test {
-  protected:
+protected:
     engine::GameObject* ButtonObject(const char* name = "Button") {
         engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name);
         go->AddComponent<engine::Image>();

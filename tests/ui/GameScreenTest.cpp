@@ -26,7 +26,7 @@ constexpr double FRAME = 1.0 / 60;
 constexpr double SHOWN = 0.05 + 0.5;
 
 class GameScreenTest : public ::testing::Test {
-  protected:
+protected:
     GameScreenTest() {
         engine::Engine::Current().BeginBuild();
         engine::GameObject* managerGo = engine::GameObject::Create("Manager");

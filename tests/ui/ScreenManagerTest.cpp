@@ -17,13 +17,13 @@ std::vector<std::string> journal;
 
 /// Records its enabling and disabling as "name:on" / "name:off".
 class RecordingScreen : public UIScreen {
-  public:
+public:
     void OnEnable() override { journal.push_back(name() + ":on"); }
     void OnDisable() override { journal.push_back(name() + ":off"); }
 };
 
 class ScreenManagerTest : public ::testing::Test {
-  protected:
+protected:
     ScreenManagerTest() {
         screens = ScreenManager::Instance();
         title = Screen("title");

@@ -38,7 +38,7 @@ const engine::Vector2 GAME_AT{300, 200};
 const engine::Vector2 SONG_AT{600, 200};
 
 class TitleScreenTest : public ::testing::Test {
-  protected:
+protected:
     TitleScreenTest() {
         engine::Screen::SetResolution(1280, 800);
         engine::Resources::RegisterTextureProvider("Textures/TitleScreenTest", [](const std::string&) {

@@ -34,7 +34,7 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent) {
 }
 
 class UIManagerTest : public ::testing::Test {
-  protected:
+protected:
     UIManagerTest() {
         engine::Resources::RegisterTemplate(PARENTS_PATH, [](engine::Transform* parent) {
             engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Parents", parent);

@@ -11,7 +11,7 @@ class Button;
 namespace Marrowind {
 
 class SingleClick : public engine::Component {
-  public:
+public:
     /// Seconds of lock after a click.
     float delayEnable = 3;
     /// Accepting clicks.
