@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ManagerModeTest,
     ::testing::Values(ModeCase{true, Enums::GameState::Interactive, "GAME_MODE_STARTED", "GAME_MODE_QUIT"},
                       ModeCase{false, Enums::GameState::Song, "SONG_MODE_STARTED", "SONG_MODE_QUIT"}),
-    [](const auto& info) { return info.param.interactive ? "Interactive" : "Song"; });
+    [](const auto& testInfo) { return testInfo.param.interactive ? "Interactive" : "Song"; });
 
 TEST_F(ManagerTest, SongModeShowsTheSignpostAndEveryOtherWayRemovesIt) {
     const std::string path = "Prefabs/ManagerTest/Signpost";
@@ -311,6 +311,6 @@ TEST_P(ManagerLabelTest, GameLabelIsTheSceneNameAfterItsPrefix) {
 INSTANTIATE_TEST_SUITE_P(Games, ManagerLabelTest,
                          ::testing::Values(std::pair{1, "Bubbles"}, std::pair{2, "Paint"},
                                            std::pair{3, "Favorites"}, std::pair{4, "Clouds"}),
-                         [](const auto& info) { return std::string(info.param.second); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.second); });
 
 }  // namespace

@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsDamageTest,
                                            DamageCase{"PrefsWithOtherColumns", PrefsWithOtherColumns},
                                            DamageCase{"OurTableAndAForeignOne", OurTableAndAForeignOne},
                                            DamageCase{"OtherApplicationId", OtherApplicationId}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(PlayerPrefsTest, CompanionFilesMoveAlongAndNoEarlierCopyIsOverwritten) {
     fs::create_directories(folder);

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerPcmFramesTest,
                                            FramesCase{"EmptyClip", 0, 1, 44100, 0},
                                            FramesCase{"PitchZero", 100, 0, 44100, 0},
                                            FramesCase{"RateZero", 100, 1, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MixerPcmTest, PitchOneAtTheClipRateCopiesEverySampleIntoEveryChannel) {
     const std::vector<int16_t> mono = {0, 32767, -32768, 5, -5};

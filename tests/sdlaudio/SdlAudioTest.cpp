@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlAudioTimingTest,
                                            TimingCase{"PitchHalfDoubles", 0.5f, 0, 2},
                                            TimingCase{"Delayed", 1, 0.5f, 1},
                                            TimingCase{"DelayedAndPitched", 2, 0.25f, 0.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SdlAudioTest, DelayedCueReachesTheDeviceOnlyInTheFrameItStarts) {
     auto handle = audio->PlayWithHandle("tone", {.delay = 0.25f});
@@ -506,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlAudioSilentTest,
                          ::testing::Values(SilentCase{"NoSuchDriver", "no-such-driver", false,
                                                       "not available"},
                                            SilentCase{"Muted", "dummy", true, "(muted"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SdlAudioTest, ASecondManagerWhileTheDeviceIsHeldPlaysSilently) {
     SdlAudio second(library);

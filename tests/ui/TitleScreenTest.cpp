@@ -220,7 +220,7 @@ TEST_P(TitlePlayTest, PlayPressAnimatesOutThenDispatchesTheMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, TitlePlayTest,
                          ::testing::Values(PlayCase{false, "play", Enums::GameState::Interactive},
                                            PlayCase{true, "sing", Enums::GameState::Song}),
-                         [](const auto& info) { return info.param.song ? "Song" : "Interactive"; });
+                         [](const auto& testInfo) { return testInfo.param.song ? "Song" : "Interactive"; });
 
 TEST_F(TitleScreenTest, PlayButtonsPulseEverySixSecondsUntilAPlayPress) {
     const double firstPulse = ALL_IN + 0.4;
