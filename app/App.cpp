@@ -121,9 +121,11 @@ void App::LoadMainScene() {
 
 void App::InstallHeadlessAudio() {
     engine::ClipLibrary* clips = clips_.get();
-    engine::AudioManager::Install(std::make_unique<headless::HeadlessAudio>(
+    auto audio = std::make_unique<headless::HeadlessAudio>(
         [clips](const std::string& cue) { return clips->Length(cue); },
-        [clips](const std::string& cue) { return clips->Table().Has(cue); }));
+        [clips](const std::string& cue) { return clips->Table().Has(cue); });
+    audio->SetSoundGroups([clips](const std::string& group) { return clips->Table().Group(group); });
+    engine::AudioManager::Install(std::move(audio));
 }
 
 int App::RunHeadless() {

@@ -1,6 +1,7 @@
 #include "content/GameSelectDisplay.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "art/Canvas.h"
@@ -10,6 +11,7 @@
 #include "content/SceneBuild.h"
 #include "content/WorldOverlay.h"
 #include "content/characters/CharacterTemplates.h"
+#include "core/MiniGameTable.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -24,27 +26,34 @@ namespace {
 
 namespace Palette = art::Palette;
 
-struct GameLook {
-    const char* emoji;
-    engine::Color rim;
-};
-const std::array<GameLook, 4> GAMES = {{
-    {"\xF0\x9F\xAB\xA7", Palette::BUTTON_BLUE},          // bubbles
-    {"\xF0\x9F\x8E\xA8", Palette::BUTTON_ORANGE},        // paint
-    {"\xF0\x9F\x92\x9D", Palette::BUTTON_PINK},          // favourites
-    {"\xE2\x98\x81\xEF\xB8\x8F", Palette::BUTTON_TEAL},  // clouds
-}};
-
 constexpr int BUTTON_SIDE = 150;
 constexpr int GLOW_SIDE = 200;
 const std::string GLOW = "Textures/UI/GameButtons/Glow";
 
-/// Reference-pixel positions of the four buttons around the display's point, which the Body
-/// puts a little above the character's head: an arc that clears the head.
-const std::array<engine::Vector2, 4> ARC = {{{-225, 40}, {-78, 98}, {78, 98}, {225, 40}}};
+/// The buttons stand on an arc around the display's point, which the Body puts a little above
+/// the character's head, so the row of buttons clears the head: reference pixels from the arc's
+/// centre below the point, and the degrees the whole row spans, centred on straight up.
+constexpr engine::Vector2 ARC_CENTRE{0, -315};
+constexpr float ARC_RADIUS = 420;
+constexpr float ARC_SPAN_DEGREES = 64.8f;
+
+/// Where button `index` of `count` stands, left to right.
+engine::Vector2 ArcPosition(size_t index, size_t count) {
+    const float step = count > 1 ? ARC_SPAN_DEGREES / static_cast<float>(count - 1) : 0;
+    const float degrees = 90 + ARC_SPAN_DEGREES / 2 - step * static_cast<float>(index);
+    const float radians = degrees * 3.14159265f / 180;
+    return {ARC_CENTRE.x + ARC_RADIUS * std::cos(radians), ARC_CENTRE.y + ARC_RADIUS * std::sin(radians)};
+}
+
+/// A row whose scene supplied no look (a game not built yet) still gets a plain button.
+MiniGameButtonLook LookOf(int gameId) {
+    const MiniGameTable::Row* row = MiniGameTable::Find(gameId);
+    if (row && row->look) return *row->look;
+    return {.emoji = "\xE2\xAD\x90", .rim = Palette::BUTTON_BLUE};  // a star
+}
 
 engine::TexturePtr ButtonPicture(int gameId, bool finished) {
-    const GameLook& look = GAMES[static_cast<size_t>(gameId - 1)];
+    const MiniGameButtonLook look = LookOf(gameId);
     art::Canvas canvas(BUTTON_SIDE, BUTTON_SIDE);
     const float c = BUTTON_SIDE / 2.0f, r = BUTTON_SIDE * 0.4f;
     canvas.DrawWithShadow({.offsetX = 0, .offsetY = 4, .blur = 7, .color = {0.15f, 0.2f, 0.35f, 0.3f}},
@@ -52,7 +61,7 @@ engine::TexturePtr ButtonPicture(int gameId, bool finished) {
                               k.FillCircle(c, c - 2, r, Palette::Darken(look.rim, 0.15f));
                               k.FillCircle(c, c - 4, r * 0.86f, Palette::Lighten(look.rim, 0.82f));
                           });
-    art::DrawEmoji(canvas, c, c - 4, r * 1.25f, {.text = look.emoji, .size = 128, .halo = 0});
+    art::DrawEmoji(canvas, c, c - 4, r * 1.25f, {.text = look.emoji.c_str(), .size = 128, .halo = 0});
     art::DrawStar(canvas, c + r * 0.72f, c - r * 0.72f, r * 0.42f,
                   {.variant = finished ? art::StarVariant::Filled : art::StarVariant::Outline});
     return canvas.ToTexture();
@@ -87,15 +96,17 @@ std::string GameSelectDisplay::ButtonPicturePath(int gameId, bool finished) {
 }
 
 void GameSelectDisplay::Register() {
-    for (int id = 1; id <= 4; ++id)
+    for (const MiniGameTable::Row& row : MiniGameTable::Rows()) {
+        const int id = row.Number();
         for (bool finished : {false, true})
             RegisterPicture(ButtonPicturePath(id, finished),
                             [id, finished] { return ButtonPicture(id, finished); });
+    }
     RegisterPicture(GLOW, Glow);
     engine::Resources::RegisterTemplate(CharacterTemplates::GAME_SELECT_PATH, Build, [] {
-        for (int id = 1; id <= 4; ++id)
+        for (const MiniGameTable::Row& row : MiniGameTable::Rows())
             for (bool finished : {false, true})
-                engine::Resources::LoadTexture(ButtonPicturePath(id, finished));
+                engine::Resources::LoadTexture(ButtonPicturePath(row.Number(), finished));
         engine::Resources::LoadTexture(GLOW);
     });
 }
@@ -118,10 +129,12 @@ engine::GameObject* GameSelectDisplay::Build(engine::Transform* parent) {
     overlay->overlay = canvas;
     overlay->anchor = anchor;
 
-    for (int id = 1; id <= 4; ++id) {
+    const std::vector<MiniGameTable::Row>& rows = MiniGameTable::Rows();
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const int id = rows[index].Number();
         engine::RectTransform* slot =
             SceneBuild::Rect("GameButton" + std::to_string(id), anchor, {0.5f, 0.5f},
-                             ARC[static_cast<size_t>(id - 1)], {BUTTON_SIDE, BUTTON_SIDE});
+                             ArcPosition(index, rows.size()), {BUTTON_SIDE, BUTTON_SIDE});
         engine::Image* glow = SceneBuild::Picture("Glow", slot, GLOW, {0.5f, 0.5f}, {0, 0});
         glow->raycastTarget = false;
         engine::Image* star =

@@ -14,12 +14,12 @@
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
-#include "content/bubbles/BubblesScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
+#include "core/MiniGameTable.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -410,33 +410,8 @@ void BuildUI(NewCharacterManager* characters) {
 // ---- The scene --------------------------------------------------------------------------------
 
 std::vector<GameTransitionData> MainScene::TransitionData() {
-    // Every game comes down from above while the camera climbs into the sky; the clouds game
-    // from highest and slowest. A short DelayUp lets the character's own animation for the game
-    // (catching the frame, the heart rising, jumping off) start to read first. The bubbles game
-    // brings its own way in, made for its field.
-    const float up = CAMERA_Y + 9;
-    return {
-        BubblesScene::TransitionData(),
-        {.name = "Paint",
-         .DurationUp = 1,
-         .DelayUp = 0.3f,
-         .DurationDown = 1,
-         .CameraVerticalOffset = up,
-         .GameStartOffsetY = -10},
-        {.name = "Favorites",
-         .DurationUp = 1,
-         .DelayUp = 0.4f,
-         .DurationDown = 1,
-         .CameraVerticalOffset = up,
-         .GameStartOffsetY = -10},
-        {.name = "Clouds",
-         .DurationUp = 1.5f,
-         .DelayUp = 0.4f,
-         .DurationDown = 1.3f,
-         .panSoundUpDelay = 0.2f,
-         .CameraVerticalOffset = CAMERA_Y + 12,
-         .GameStartOffsetY = -12},
-    };
+    // Each game's scene file brings its own way in and out, made for its world.
+    return MiniGameTable::TransitionDatas();
 }
 
 void MainScene::Register() {

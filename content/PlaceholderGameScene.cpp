@@ -6,11 +6,13 @@
 #include "art/Palette.h"
 #include "art/Scenery.h"
 #include "content/MainArt.h"
+#include "content/MainScene.h"
 #include "content/PlaceholderGame.h"
 #include "content/SceneBuild.h"
 #include "core/Debug.h"
 #include "core/GameRoot.h"
 #include "core/Globals.h"
+#include "core/MiniGameTable.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -28,23 +30,75 @@
 
 namespace {
 
-/// What tells the games apart at a glance while they are placeholders.
+/// What tells the games apart at a glance while they are placeholders, and the row a
+/// placeholder supplies for a game whose scene is not built yet. Each game's own scene file
+/// supplies its real row; its entry here goes when the game lands.
 struct Look {
     engine::Color top, bottom;
-    const char* emoji;
+    MiniGameButtonLook button;
+    GameTransitionData transition;
 };
-const std::array<Look, 4> LOOKS = {{
-    {engine::Color::Hex(0xBFEFFF), engine::Color::Hex(0x7CCDF2), "\xF0\x9F\xAB\xA7"},  // bubbles
-    {engine::Color::Hex(0xFFE9CF), engine::Color::Hex(0xFFC39A), "\xF0\x9F\x8E\xA8"},  // paint palette
-    {engine::Color::Hex(0xFFE3EE), engine::Color::Hex(0xFFB3CE), "\xF0\x9F\x92\x9D"},  // heart with ribbon
-    {engine::Color::Hex(0xDDF1FF), engine::Color::Hex(0x9BD3FA), "\xE2\x98\x81\xEF\xB8\x8F"},  // cloud
-}};
+
+/// Every placeholder comes down from above while the camera climbs into the sky; the clouds
+/// game from highest and slowest. A short DelayUp lets the character's own animation for the
+/// game (catching the frame, the heart rising, jumping off) start to read first.
+Look LookOf(int gameId) {
+    const float up = MainScene::CAMERA_Y + 9;
+    switch (static_cast<Enums::GameIDs>(gameId)) {
+        case Enums::GameIDs::Bubbles:
+            return {engine::Color::Hex(0xBFEFFF),
+                    engine::Color::Hex(0x7CCDF2),
+                    {"\xF0\x9F\xAB\xA7", art::Palette::BUTTON_BLUE},
+                    {.name = "Bubbles",
+                     .DurationUp = 1,
+                     .DurationDown = 1,
+                     .CameraVerticalOffset = up,
+                     .GameStartOffsetY = -10}};
+        case Enums::GameIDs::Paint:  // a palette
+            return {engine::Color::Hex(0xFFE9CF),
+                    engine::Color::Hex(0xFFC39A),
+                    {"\xF0\x9F\x8E\xA8", art::Palette::BUTTON_ORANGE},
+                    {.name = "Paint",
+                     .DurationUp = 1,
+                     .DelayUp = 0.3f,
+                     .DurationDown = 1,
+                     .CameraVerticalOffset = up,
+                     .GameStartOffsetY = -10}};
+        case Enums::GameIDs::Favorites:  // a heart with a ribbon
+            return {engine::Color::Hex(0xFFE3EE),
+                    engine::Color::Hex(0xFFB3CE),
+                    {"\xF0\x9F\x92\x9D", art::Palette::BUTTON_PINK},
+                    {.name = "Favorites",
+                     .DurationUp = 1,
+                     .DelayUp = 0.4f,
+                     .DurationDown = 1,
+                     .CameraVerticalOffset = up,
+                     .GameStartOffsetY = -10}};
+        case Enums::GameIDs::Clouds:
+            return {engine::Color::Hex(0xDDF1FF),
+                    engine::Color::Hex(0x9BD3FA),
+                    {"\xE2\x98\x81\xEF\xB8\x8F", art::Palette::BUTTON_TEAL},
+                    {.name = "Clouds",
+                     .DurationUp = 1.5f,
+                     .DelayUp = 0.4f,
+                     .DurationDown = 1.3f,
+                     .panSoundUpDelay = 0.2f,
+                     .CameraVerticalOffset = MainScene::CAMERA_Y + 12,
+                     .GameStartOffsetY = -12}};
+    }
+    // A game added to the table without an entry here: a plain sky and a star.
+    return {engine::Color::Hex(0xDDF1FF),
+            engine::Color::Hex(0x9BD3FA),
+            {"\xE2\xAD\x90", art::Palette::BUTTON_BLUE},
+            {.name = "",
+             .DurationUp = 1,
+             .DurationDown = 1,
+             .CameraVerticalOffset = up,
+             .GameStartOffsetY = -10}};
+}
 
 bool ValidId(int gameId) {
-    return gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size());
-}
-const Look& LookOf(int gameId) {
-    return LOOKS[static_cast<size_t>(gameId - 1)];
+    return MiniGameTable::IsGameId(gameId);
 }
 std::string PicturePath(int gameId) {
     return "Textures/Placeholder/Picture" + std::to_string(gameId);
@@ -72,15 +126,19 @@ void PlaceholderGameScene::Register(int gameId) {
         return;
     }
     const Look look = LookOf(gameId);
+    MiniGameTable::Supply(static_cast<Enums::GameIDs>(gameId), look.transition, look.button);
     const std::string backdrop = BackdropPath(gameId), picture = PicturePath(gameId);
     engine::Resources::RegisterTextureProvider(
         backdrop, [look](const std::string&) { return art::SkyTexture(240, 120, look.top, look.bottom); },
         [backdrop] { return std::vector<std::string>{backdrop}; });
     engine::Resources::RegisterTextureProvider(
-        picture, [look](const std::string&) { return art::EmojiTexture({.text = look.emoji, .size = 256}); },
+        picture,
+        [emoji = look.button.emoji](const std::string&) {
+            return art::EmojiTexture({.text = emoji.c_str(), .size = 256});
+        },
         [picture] { return std::vector<std::string>{picture}; });
 
-    engine::SceneManager::RegisterScene(Globals::LevelNames[static_cast<size_t>(gameId - 1)],
+    engine::SceneManager::RegisterScene(MiniGameTable::Find(gameId)->sceneName,
                                         {.prepare =
                                              [gameId] {
                                                  engine::Resources::LoadTexture(BackdropPath(gameId));
@@ -95,7 +153,7 @@ void PlaceholderGameScene::Build(int gameId) {
         Debug::LogErrorCat("[PlaceholderGameScene] No mini-game has the id ", gameId, ".");
         return;
     }
-    const std::string sceneName = Globals::LevelNames[static_cast<size_t>(gameId - 1)];
+    const std::string sceneName = MiniGameTable::Find(gameId)->sceneName;
 
     // --- The game's world and camera ---------------------------------------------------------
     const engine::Vector3 cameraPos = CameraPosition(gameId);

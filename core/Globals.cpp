@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 
 #include "core/Debug.h"
+#include "core/MiniGameTable.h"
 #include "core/SaveGameData.h"
 #include "engine/AudioManager.h"
 #include "engine/Random.h"
@@ -10,8 +11,7 @@
 const std::array<std::string, 26> Globals::ALPHABET_ARR = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
                                                            "j", "k", "l", "m", "n", "o", "p", "q", "r",
                                                            "s", "t", "u", "v", "w", "x", "y", "z"};
-const std::array<std::string, 4> Globals::LevelNames = {"Game1_Bubbles", "Game2_Paint", "Game3_Favorites",
-                                                        "Game4_Clouds"};
+const std::vector<std::string> Globals::LevelNames = MiniGameTable::SceneNames();
 
 namespace {
 std::string lastDocumentError;

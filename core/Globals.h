@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/JsonValue.h"
@@ -28,8 +29,9 @@ public:
     static inline const std::string PLAY_PAINT_SOUNDS = "settings_play_paint_sounds";
 
     static const std::array<std::string, 26> ALPHABET_ARR;
-    /// Scene names by game id − 1; the part after the first six characters is the game's label.
-    static const std::array<std::string, 4> LevelNames;
+    /// Scene names by game id − 1 (from MiniGameTable); the part after the first six characters
+    /// is the game's label.
+    static const std::vector<std::string> LevelNames;
     static constexpr engine::Color colorAlphaZero{1, 1, 1, 0};
     static constexpr engine::Color colorAlphaDefault{1, 1, 1, 1};
 

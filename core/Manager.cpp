@@ -12,6 +12,7 @@
 #include "core/GameRoot.h"
 #include "core/GameTransitionManager.h"
 #include "core/Globals.h"
+#include "core/MiniGameTable.h"
 #include "core/SaveGameData.h"
 #include "engine/AsyncOperation.h"
 #include "engine/GC.h"
@@ -30,29 +31,13 @@ using Event = AnalyticsHelper::EventValues;
 constexpr float HOME_MOVE_DURATION = 1;
 /// Seconds after the camera's return starts until the title screen is shown.
 constexpr float SHOW_HOME_DELAY = 0.5f;
-/// Scene names carry a six-character prefix ("Game1_") before the game's label.
-constexpr size_t SCENE_LABEL_OFFSET = 6;
 /// Progress at which a load with held-back activation stops.
 constexpr float HELD_PROGRESS = 0.9f;
 
 /// The character animation started when a mini-game has loaded, by game id.
 Enums::CharacterAnimations AnimationForGame(int gameId) {
-    switch (gameId) {
-        case 1:
-            return Enums::CharacterAnimations::Blow_Bubbles;
-        case 2:
-            return Enums::CharacterAnimations::Frame_Catch;
-        case 3:
-            return Enums::CharacterAnimations::Heart_Rise;
-        case 4:
-            return Enums::CharacterAnimations::Jump_Offscreen;
-        default:
-            return Enums::CharacterAnimations::None;
-    }
-}
-
-bool IsGameId(int gameId) {
-    return gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size());
+    const MiniGameTable::Row* row = MiniGameTable::Find(gameId);
+    return row ? row->characterAnimation : Enums::CharacterAnimations::None;
 }
 
 }  // namespace
@@ -138,9 +123,8 @@ std::string Manager::CurrentLetter() const {
 }
 
 std::string Manager::GameLabel() const {
-    if (!IsGameId(gameId_)) return {};
-    const std::string& scene = Globals::LevelNames[static_cast<size_t>(gameId_ - 1)];
-    return scene.size() > SCENE_LABEL_OFFSET ? scene.substr(SCENE_LABEL_OFFSET) : std::string();
+    const MiniGameTable::Row* row = MiniGameTable::Find(gameId_);
+    return row ? row->Label() : std::string();
 }
 
 // ---- Modes, home and the title screen ---------------------------------------------------------
@@ -224,12 +208,13 @@ void Manager::GameBack() {
 // ---- The road of a mini-game ------------------------------------------------------------------
 
 void Manager::MiniGameSelected(const std::string& characterLetter, int gameId, float /*delay*/) {
-    if (!IsGameId(gameId)) {
+    const MiniGameTable::Row* row = MiniGameTable::Find(gameId);
+    if (!row) {
         Debug::LogError("[Manager] No mini-game has the id " + std::to_string(gameId) + ".");
         return;
     }
     if (!loadedGameScene.empty()) {
-        Debug::LogWarning("[Manager] A mini-game is already running; '" + Globals::LevelNames[gameId - 1] +
+        Debug::LogWarning("[Manager] A mini-game is already running; '" + row->sceneName +
                           "' is not started.");
         return;
     }
@@ -245,7 +230,8 @@ void Manager::MiniGameSelected(const std::string& characterLetter, int gameId, f
 
 engine::Routine Manager::LoadGame(std::string letter) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowLoadingWheel(true);
-    const std::string scene = Globals::LevelNames[static_cast<size_t>(gameId_ - 1)];
+    const MiniGameTable::Row* row = MiniGameTable::Find(gameId_);
+    const std::string scene = row ? row->sceneName : std::string();
     loadedGameScene = scene;
 
     std::shared_ptr<engine::AsyncOperation> load =

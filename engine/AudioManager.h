@@ -95,6 +95,9 @@ public:
     /// Matches AddSoundGroups; a cue still playing keeps its clip until it ends.
     void RemoveSoundGroups(const std::vector<std::string>& cues);
     bool HasSoundGroup(const std::string& cue) const { return groups_.count(cue) > 0; }
+    /// The cues the cue table puts in the group `group` (for example "letter_b", a letter's
+    /// mini-game lines); empty when the backend has no such group.
+    virtual std::vector<std::string> SoundGroupCues(const std::string& /*group*/) const { return {}; }
 
     // --- Music beds ------------------------------------------------------------------------
     /// Starts the music bed `name` (a cue), replacing the one playing; the same one keeps going.

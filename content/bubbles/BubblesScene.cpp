@@ -7,9 +7,9 @@
 #include "art/Palette.h"
 #include "content/bubbles/BubbleClipEvent.h"
 #include "content/bubbles/BubblesArt.h"
-#include "content/bubbles/LetterSoundGroup.h"
 #include "core/GameRoot.h"
 #include "core/Globals.h"
+#include "core/MiniGameTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -288,7 +288,7 @@ GameBubbles* BubblesScene::BuildGame(engine::Transform* parent) {
     engine::GameObject* field = Make("Bubbles", parent);
     field->transform()->SetPosition({WORLD_X, 0, 0});
     auto* game = field->AddComponent<GameBubbles>();
-    game->id = 1;
+    game->id = static_cast<int>(Enums::GameIDs::Bubbles);
     game->gameCamera = camera;
     game->numBubbles = NUM_BUBBLES;
     game->numCorrectBubbles = NUM_CORRECT_BUBBLES;
@@ -320,6 +320,8 @@ void BubblesScene::Build() {
 }
 
 void BubblesScene::Register() {
+    MiniGameTable::Supply(Enums::GameIDs::Bubbles, TransitionData(),
+                          {.emoji = "\xF0\x9F\xAB\xA7", .rim = art::Palette::BUTTON_BLUE});  // bubbles
     Layer();
     BubblesArt::Register();
     engine::Resources::RegisterTemplate(LETTER_SET, BuildLetterSet, [] {
@@ -328,7 +330,6 @@ void BubblesScene::Register() {
     });
     engine::Resources::RegisterTemplate(POP_PARTICLES, BuildPopParticles,
                                         [] { engine::Resources::LoadTexture(BubblesArt::PARTICLE); });
-    LetterSoundGroup::RegisterTemplates();
     engine::SceneManager::RegisterScene(SCENE, {.prepare =
                                                     [] {
                                                         BubblesArt::Warm();

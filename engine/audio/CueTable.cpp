@@ -1,5 +1,6 @@
 #include "engine/audio/CueTable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -365,74 +366,156 @@ std::optional<std::map<char, json>> LoadLetters(const std::filesystem::path& pat
 
 // -------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Reads one table file (the main one, or a part) into `table`. `inheritedLetters` is the main
+// file's letters file, used by a part's templates when the part names none of its own.
+// `origin` remembers which file made each cue, so a name made twice names both files.
+bool LoadFile(const std::filesystem::path& path, bool isMain, const std::filesystem::path& inheritedLetters,
+              std::map<std::string, CueRecipe, std::less<>>& cues, std::map<std::string, std::string>& origin,
+              std::map<std::string, std::vector<std::string>, std::less<>>& groups, std::string& message,
+              std::vector<std::filesystem::path>* partsOut, std::filesystem::path* lettersOut) {
+    const std::string fileName = path.string();
+    auto text = ReadFile(path);
+    if (!text) {
+        message = fileName + ": cannot read the cue table";
+        return false;
+    }
+    auto doc = ParseJson(*text, fileName, &message);
+    if (!doc) return false;
+    if (!doc->is_object()) {
+        message = fileName + ": the cue table must be a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : doc->items()) {
+        const bool known =
+            key == "letters" || key == "cues" || key == "templates" || (isMain && key == "parts");
+        if (!known) {
+            message = fileName + ": unknown top-level key \"" + key + "\" (letters, cues, templates" +
+                      (isMain ? ", parts)" : ")");
+            return false;
+        }
+    }
+
+    // One cue: its recipe, and the sound group it belongs to (read off the recipe: the recipe
+    // reader knows nothing of groups).
+    auto add = [&](const std::string& name, json recipe, const std::string& what) -> bool {
+        if (auto it = origin.find(name); it != origin.end()) {
+            message = what + ": makes \"" + name + "\", which " +
+                      (it->second == fileName ? std::string("is already a cue")
+                                              : "is already a cue of " + it->second);
+            return false;
+        }
+        std::string group;
+        if (recipe.is_object()) {
+            if (auto g = recipe.find("group"); g != recipe.end()) {
+                if (!g->is_string() || g->get<std::string>().empty()) {
+                    message = what + ": \"group\" must be a non-empty string";
+                    return false;
+                }
+                group = g->get<std::string>();
+                recipe.erase(g);
+            }
+        }
+        try {
+            cues.emplace(name, ReadRecipe(recipe));
+        } catch (const EntryError& e) {
+            message = what + ": " + e.what();
+            return false;
+        }
+        origin.emplace(name, fileName);
+        if (!group.empty()) groups[group].push_back(name);
+        return true;
+    };
+
+    if (auto list = doc->find("cues"); list != doc->end()) {
+        if (!list->is_object()) {
+            message = fileName + ": \"cues\" must be an object of name: recipe";
+            return false;
+        }
+        for (const auto& [name, recipe] : list->items())
+            if (!add(name, recipe, fileName + ": cue \"" + name + "\"")) return false;
+    }
+
+    std::filesystem::path lettersPath = inheritedLetters;
+    if (auto lettersKey = doc->find("letters"); lettersKey != doc->end()) {
+        if (!lettersKey->is_string()) {
+            message = fileName + ": \"letters\" must be the path of the letters file";
+            return false;
+        }
+        lettersPath = path.parent_path() / lettersKey->get<std::string>();
+    }
+    if (lettersOut) *lettersOut = lettersPath;
+
+    if (partsOut) {
+        if (auto parts = doc->find("parts"); parts != doc->end()) {
+            if (!parts->is_string()) {
+                message = fileName + ": \"parts\" must be the path of a folder of cue files";
+                return false;
+            }
+            const std::filesystem::path folder = path.parent_path() / parts->get<std::string>();
+            std::error_code ec;
+            if (!std::filesystem::is_directory(folder, ec)) {
+                message = fileName + ": \"parts\": " + folder.string() + " is not a folder";
+                return false;
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+                if (entry.path().extension() == ".json") partsOut->push_back(entry.path());
+            std::sort(partsOut->begin(), partsOut->end());
+        }
+    }
+
+    auto templates = doc->find("templates");
+    if (templates == doc->end()) return true;
+    if (!templates->is_object()) {
+        message = fileName + ": \"templates\" must be an object of name: recipe";
+        return false;
+    }
+    if (lettersPath.empty()) {
+        message = fileName + ": templates need \"letters\": the path of the letters file";
+        return false;
+    }
+    auto letters = LoadLetters(lettersPath, &message);
+    if (!letters) return false;
+    for (const auto& [pattern, recipe] : templates->items()) {
+        if (pattern.find("{letter}") == std::string::npos) {
+            message = fileName + ": template \"" + pattern + "\": the name must contain {letter}";
+            return false;
+        }
+        for (const auto& [letter, vars] : *letters) {
+            const std::string what =
+                fileName + ": template \"" + pattern + "\" for letter \"" + std::string(1, letter) + "\"";
+            std::string name;
+            json expanded;
+            try {
+                name = Interpolate(pattern, vars);
+                expanded = Expand(recipe, vars);
+            } catch (const EntryError& e) {
+                message = what + ": " + e.what();
+                return false;
+            }
+            if (!add(name, std::move(expanded), what)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<CueTable> CueTable::Load(const std::filesystem::path& path, std::string* error) {
     std::string message;
     auto result = [&]() -> std::optional<CueTable> {
-        const std::string fileName = path.string();
-        auto text = ReadFile(path);
-        if (!text) {
-            message = fileName + ": cannot read the cue table";
-            return std::nullopt;
-        }
-        auto doc = ParseJson(*text, fileName, &message);
-        if (!doc) return std::nullopt;
-        if (!doc->is_object()) {
-            message = fileName + ": the cue table must be a JSON object";
-            return std::nullopt;
-        }
-        for (const auto& [key, value] : doc->items()) {
-            if (key != "letters" && key != "cues" && key != "templates") {
-                message = fileName + ": unknown top-level key \"" + key + "\" (letters, cues, templates)";
-                return std::nullopt;
-            }
-        }
-
         CueTable table;
-        if (auto cues = doc->find("cues"); cues != doc->end()) {
-            if (!cues->is_object()) {
-                message = fileName + ": \"cues\" must be an object of name: recipe";
-                return std::nullopt;
-            }
-            for (const auto& [name, recipe] : cues->items()) {
-                try {
-                    table.cues_.emplace(name, ReadRecipe(recipe));
-                } catch (const EntryError& e) {
-                    message = fileName + ": cue \"" + name + "\": " + e.what();
-                    return std::nullopt;
-                }
-            }
-        }
-
-        auto templates = doc->find("templates");
-        if (templates == doc->end()) return table;
-        if (!templates->is_object()) {
-            message = fileName + ": \"templates\" must be an object of name: recipe";
+        std::map<std::string, std::string> origin;
+        std::vector<std::filesystem::path> parts;
+        std::filesystem::path letters;
+        if (!LoadFile(path, true, {}, table.cues_, origin, table.groups_, message, &parts, &letters))
             return std::nullopt;
-        }
-        auto lettersKey = doc->find("letters");
-        if (lettersKey == doc->end() || !lettersKey->is_string()) {
-            message = fileName + ": templates need \"letters\": the path of the letters file";
-            return std::nullopt;
-        }
-        auto letters = LoadLetters(path.parent_path() / lettersKey->get<std::string>(), &message);
-        if (!letters) return std::nullopt;
-        for (const auto& [pattern, recipe] : templates->items()) {
-            if (pattern.find("{letter}") == std::string::npos) {
-                message = fileName + ": template \"" + pattern + "\": the name must contain {letter}";
+        for (const auto& part : parts)
+            if (!LoadFile(part, false, letters, table.cues_, origin, table.groups_, message, nullptr,
+                          nullptr))
                 return std::nullopt;
-            }
-            for (const auto& [letter, vars] : *letters) {
-                try {
-                    const std::string name = Interpolate(pattern, vars);
-                    if (table.cues_.count(name)) Fail("makes \"" + name + "\", which is already a cue");
-                    table.cues_.emplace(name, ReadRecipe(Expand(recipe, vars)));
-                } catch (const EntryError& e) {
-                    message = fileName + ": template \"" + pattern + "\" for letter \"" +
-                              std::string(1, letter) + "\": " + e.what();
-                    return std::nullopt;
-                }
-            }
-        }
+        for (auto& [group, names] : table.groups_) std::sort(names.begin(), names.end());
         return table;
     }();
     if (!result) {
@@ -440,6 +523,12 @@ std::optional<CueTable> CueTable::Load(const std::filesystem::path& path, std::s
         if (error) *error = message;
     }
     return result;
+}
+
+const std::vector<std::string>& CueTable::Group(std::string_view group) const {
+    static const std::vector<std::string> none;
+    auto it = groups_.find(group);
+    return it == groups_.end() ? none : it->second;
 }
 
 bool CueTable::Has(std::string_view name) const {

@@ -7,7 +7,17 @@
 //     "letters":   "letters.json",        optional; per-letter variables, relative to this file
 //     "cues":      { "<name>": <recipe>, ... },
 //     "templates": { "<name with {letter}>": <recipe>, ... }   needs "letters"
+//     "parts":     "games"                optional; a folder, relative to this file
 //   }
+//
+// Every *.json file in the "parts" folder is read the same way (without "parts" of its own),
+// in name order, so each mini-game keeps its cues in a file of its own. A part's templates use
+// the main file's letters file unless the part names one. A cue name made twice, in one file or
+// across files, is an error naming both.
+//
+// Any cue or template may carry "group": "<name>" (expanded like every other string, so a
+// template's "letter_{letter}" groups each letter's cues). Group(name) lists a group's cues:
+// the mini-game host prepares a letter's group while its mini-game runs.
 //
 // A template is expanded once for each letter a..z: in the name and in every string of the
 // recipe, "{letter}" becomes the letter and "{var}" becomes that letter's variable `var`. A
@@ -67,11 +77,15 @@ public:
     std::vector<std::string> Names() const;
     std::size_t Size() const { return cues_.size(); }
 
+    /// The cues that carry "group": `group`, sorted; empty for an unknown group.
+    const std::vector<std::string>& Group(std::string_view group) const;
+
     /// Adds or replaces one cue (tools and tests build tables this way).
     void Set(std::string name, CueRecipe recipe);
 
 private:
     std::map<std::string, CueRecipe, std::less<>> cues_;
+    std::map<std::string, std::vector<std::string>, std::less<>> groups_;
 };
 
 }  // namespace engine

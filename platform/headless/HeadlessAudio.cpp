@@ -25,6 +25,10 @@ double HeadlessAudio::CueLength(const std::string& cue) const {
     return std::isfinite(length) && length > 0 ? length : 0;
 }
 
+std::vector<std::string> HeadlessAudio::SoundGroupCues(const std::string& group) const {
+    return groups_ ? groups_(group) : std::vector<std::string>{};
+}
+
 bool HeadlessAudio::StartVoice(const std::shared_ptr<engine::SoundHandle>& handle,
                                const engine::PlayOptions& options) {
     Voice v;

@@ -21,6 +21,8 @@ public:
     /// Seconds of a cue at pitch 1; a negative or non-finite answer counts as 0.
     using LengthOf = std::function<double(const std::string&)>;
     using HasCueFn = std::function<bool(const std::string&)>;
+    /// The cues of a sound group, by the group's name.
+    using GroupFn = std::function<std::vector<std::string>(const std::string&)>;
 
     /// A null `lengthOf` makes every clip 0 s long; a null `hasCue` knows every name.
     HeadlessAudio(LengthOf lengthOf, HasCueFn hasCue);
@@ -28,6 +30,9 @@ public:
 
     bool HasCue(const std::string& cue) const override;
     double CueLength(const std::string& cue) const override;
+    std::vector<std::string> SoundGroupCues(const std::string& group) const override;
+    /// Where SoundGroupCues looks; without it every group is empty.
+    void SetSoundGroups(GroupFn groups) { groups_ = std::move(groups); }
 
     /// Every cue event since construction (or ClearHistory), in the order it happened.
     const std::vector<engine::CueEvent>& History() const { return history_; }
@@ -49,6 +54,7 @@ private:
 
     LengthOf lengthOf_;
     HasCueFn hasCue_;
+    GroupFn groups_;
     std::vector<Voice> voices_;
     uint64_t nextOrder_ = 0;
     std::vector<engine::CueEvent> history_;

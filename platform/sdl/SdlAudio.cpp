@@ -55,6 +55,10 @@ double SdlAudio::CueLength(const std::string& cue) const {
     return std::isfinite(length) && length > 0 ? length : 0;
 }
 
+std::vector<std::string> SdlAudio::SoundGroupCues(const std::string& group) const {
+    return library_.Table().Group(group);
+}
+
 std::string SdlAudio::Driver() const {
     return device_ ? device_->Driver() : std::string();
 }

@@ -69,6 +69,7 @@ public:
 
     bool HasCue(const std::string& cue) const override;
     double CueLength(const std::string& cue) const override;
+    std::vector<std::string> SoundGroupCues(const std::string& group) const override;
 
     /// true when sound reaches a device; false when playing silently.
     bool HasDevice() const { return device_ != nullptr; }

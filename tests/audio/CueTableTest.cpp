@@ -195,3 +195,43 @@ TEST_F(CueTableFiles, TemplateFaultsNameTheTemplateAndTheLetter) {
     EXPECT_FALSE(Load(R"({"cue": {}})", &error));
     EXPECT_NE(error.find("unknown top-level key \"cue\""), std::string::npos) << error;
 }
+
+TEST_F(CueTableFiles, PartsAddTheirCuesAndGroupsAndANameMadeTwiceNamesBothFiles) {
+    Write("letters.json", LettersJson());
+    std::filesystem::create_directories(dir.path() / "games");
+    Write("games/bubbles.json", R"({"cues": {"bubble_pop": {"type": "effect", "preset": "pop"}},
+        "templates": {"{letter}_start": {"type": "speech", "text": "Pop {word}!", "group": "letter_{letter}"}}})");
+    Write("games/clouds.json",
+          R"({"cues": {"rain": {"type": "effect", "preset": "whoosh", "group": "weather"}}})");
+    Write("games/notes.txt", "not a cue file");
+    std::string error;
+    auto table = Load(R"({"letters": "letters.json", "parts": "games",
+        "cues": {"pop": {"type": "effect", "preset": "pop"}},
+        "templates": {"{letter}_congrats": {"type": "speech", "text": "Hooray!", "group": "letter_{letter}"}}})",
+                      &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_TRUE(table->Has("bubble_pop"));
+    EXPECT_TRUE(table->Has("rain"));
+    EXPECT_EQ(std::get<SpeechRecipe>(*table->Find("q_start")).text, "Pop qword!");
+    // A group gathers its cues from every file, and the recipe itself keeps no trace of it.
+    EXPECT_EQ(table->Group("letter_q"), (std::vector<std::string>{"q_congrats", "q_start"}));
+    EXPECT_EQ(table->Group("weather"), (std::vector<std::string>{"rain"}));
+    EXPECT_TRUE(table->Group("letter_none").empty());
+
+    Write("games/clouds.json", R"({"cues": {"pop": {"type": "effect", "preset": "whoosh"}}})");
+    EXPECT_FALSE(Load(
+        R"({"letters": "letters.json", "parts": "games", "cues": {"pop": {"type": "effect", "preset": "pop"}}})",
+        &error));
+    EXPECT_NE(error.find("clouds.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("cues.json"), std::string::npos) << error;
+
+    // A part may not nest parts, and a group must name something.
+    Write("games/clouds.json", R"({"parts": "more"})");
+    EXPECT_FALSE(Load(R"({"letters": "letters.json", "parts": "games"})", &error));
+    EXPECT_NE(error.find("unknown top-level key \"parts\""), std::string::npos) << error;
+    Write("games/clouds.json", R"({"cues": {"rain": {"type": "effect", "preset": "pop", "group": 3}}})");
+    EXPECT_FALSE(Load(R"({"letters": "letters.json", "parts": "games"})", &error));
+    EXPECT_NE(error.find("\"group\""), std::string::npos) << error;
+    EXPECT_FALSE(Load(R"({"parts": "nowhere"})", &error));
+    EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+}

@@ -6,13 +6,17 @@
 
 #include "characters/CharacterDynamicLoader.h"
 #include "characters/NewCharacterManager.h"
+#include "content/GameSelectDisplay.h"
 #include "content/MainScene.h"
 #include "content/MainSceneWorld.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
+#include "core/MiniGameTable.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/KeyCode.h"
@@ -65,7 +69,8 @@ TEST(MainSceneTest, BuildsWithoutProblemsAndHoldsOneOfEachManager) {
     EXPECT_TRUE(world.manager->signpostHolder);
     EXPECT_EQ(world.manager->appUrlGlimmerkinAndroid, Globals::storeGlimmerkinAndroid);
     EXPECT_FALSE(world.manager->appUrlTallywickIOS.empty());
-    EXPECT_EQ(world.manager->gameTransitionManager.get()->gameTransitionDatas.size(), 4u);
+    EXPECT_EQ(world.manager->gameTransitionManager.get()->gameTransitionDatas.size(),
+              static_cast<size_t>(MiniGameTable::Count()));
 
     // The main camera frames the row from its home, and taps reach characters through it.
     const engine::Camera* camera = engine::Camera::main();
@@ -73,6 +78,36 @@ TEST(MainSceneTest, BuildsWithoutProblemsAndHoldsOneOfEachManager) {
     EXPECT_TRUE(camera->orthographic);
     EXPECT_FLOAT_EQ(CameraX(), 0);
     EXPECT_EQ(world.manager->CameraController.get()->soundPan, "camera_pan");
+}
+
+TEST(MainSceneTest, EveryMiniGameOfTheTableHasItsSceneTransitionAndButton) {
+    Harness h;
+    MainSceneWorld world(h);
+    h.RunFrames(2);
+    const auto& rows = MiniGameTable::Rows();
+    ASSERT_FALSE(rows.empty());
+    const auto& datas = world.manager->gameTransitionManager.get()->gameTransitionDatas;
+    ASSERT_EQ(datas.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MiniGameTable::Row& row = rows[i];
+        SCOPED_TRACE(row.sceneName);
+        // Ids run 1, 2, … in order: saved progress and the transition entries are indexed by them.
+        EXPECT_EQ(row.Number(), static_cast<int>(i) + 1);
+        EXPECT_EQ(Globals::LevelNames[i], row.sceneName);
+        EXPECT_FALSE(row.Label().empty());
+        EXPECT_TRUE(engine::SceneManager::IsSceneRegistered(row.sceneName));
+        ASSERT_TRUE(row.transition.has_value()) << "its scene file supplies its way in";
+        ASSERT_TRUE(row.look.has_value()) << "its scene file supplies its button";
+        EXPECT_FALSE(row.look->emoji.empty());
+        EXPECT_EQ(datas[i].name, row.Label());
+        EXPECT_FLOAT_EQ(datas[i].DurationUp, row.transition->DurationUp);
+        EXPECT_FLOAT_EQ(datas[i].GameStartOffsetY, row.transition->GameStartOffsetY);
+        EXPECT_TRUE(
+            engine::Resources::LoadTexture(GameSelectDisplay::ButtonPicturePath(row.Number(), false)));
+        EXPECT_TRUE(engine::Resources::LoadTexture(GameSelectDisplay::ButtonPicturePath(row.Number(), true)));
+    }
+    EXPECT_FALSE(MiniGameTable::IsGameId(0));
+    EXPECT_FALSE(MiniGameTable::IsGameId(static_cast<int>(rows.size()) + 1));
 }
 
 TEST(MainSceneTest, RowHoldsTheTwentySixCharactersInAlphabetOrder) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content/bubbles/BubblesScene.h"
-#include "content/bubbles/LetterSoundGroup.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
 #include "core/Globals.h"
+#include "core/LetterSoundGroup.h"
 #include "core/Manager.h"
 #include "core/SaveGameData.h"
 #include "engine/AudioManager.h"
@@ -72,6 +72,7 @@ protected:
     void SetUp() override {
         engine::Screen::SetResolution(1280, 800);
         RegisterBubblesScene();
+        LetterSoundGroup::RegisterTemplates();
     }
     void TearDown() override { Globals::Reset(); }
 

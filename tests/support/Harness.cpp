@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "core/AnalyticsHelper.h"
+#include "engine/DataPaths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/StoredPreferences.h"
+#include "engine/audio/CueTable.h"
 
 namespace testing_support {
 
@@ -16,6 +18,20 @@ struct Harness::CueTable {
     std::map<std::string, double> lengths;
     std::set<std::string> removed;
 };
+
+namespace {
+
+// The shipped cue table's sound groups, read once per test program: a letter's sound-group
+// template adds the cues the game really groups. An unreadable table gives empty groups.
+const engine::CueTable* ShippedCueTable() {
+    static const std::optional<engine::CueTable> table = [] {
+        std::string error;
+        return engine::CueTable::Load(engine::DataPaths::ResourceDir() / "Audio" / "cues.json", &error);
+    }();
+    return table ? &*table : nullptr;
+}
+
+}  // namespace
 
 Harness::Harness(HarnessOptions options)
     : table_(std::make_shared<CueTable>()), clock_(options.frameSeconds) {
@@ -29,6 +45,10 @@ Harness::Harness(HarnessOptions options)
     };
     auto hasCue = [table = table_](const std::string& cue) { return table->removed.count(cue) == 0; };
     auto audio = std::make_unique<headless::HeadlessAudio>(lengthOf, hasCue);
+    audio->SetSoundGroups([](const std::string& group) {
+        const engine::CueTable* shipped = ShippedCueTable();
+        return shipped ? shipped->Group(group) : std::vector<std::string>{};
+    });
     audio_ = audio.get();
     engine::AudioManager::Install(std::move(audio));
     cues_ = std::make_unique<CueRecorder>(*audio_);

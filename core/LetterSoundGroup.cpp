@@ -1,12 +1,12 @@
-#include "content/bubbles/LetterSoundGroup.h"
+#include "core/LetterSoundGroup.h"
 
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 
-std::vector<std::string> LetterSoundGroup::CuesOf(const std::string& letter) {
-    return {letter + "_start_bubbles_sound", letter + "_start_bubbles_name", letter + "_letter_congrats1"};
+std::string LetterSoundGroup::GroupName(const std::string& letter) {
+    return "letter_" + letter;
 }
 
 std::string LetterSoundGroup::TemplatePath(const std::string& letter) {
@@ -17,14 +17,16 @@ void LetterSoundGroup::RegisterTemplates() {
     for (const std::string& letter : Globals::ALPHABET_ARR) {
         engine::Resources::RegisterTemplate(TemplatePath(letter), [letter](engine::Transform* parent) {
             engine::GameObject* go = engine::GameObject::Create("DynamicSoundGroupCreator_" + letter, parent);
-            go->AddComponent<LetterSoundGroup>()->cues = CuesOf(letter);
+            go->AddComponent<LetterSoundGroup>()->letter = letter;
             return go;
         });
     }
 }
 
 void LetterSoundGroup::Awake() {
-    engine::AudioManager::Instance().AddSoundGroups(cues);
+    engine::AudioManager& audio = engine::AudioManager::Instance();
+    cues = audio.SoundGroupCues(GroupName(letter));
+    audio.AddSoundGroups(cues);
     added_ = true;
 }
 
