@@ -6,16 +6,10 @@
 #include "core/Globals.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-
-#if __has_include("minigames/bubbles/BubbleShowLetter.h")
 #include "minigames/bubbles/BubbleShowLetter.h"
-#define ZORBLY_HAS_BUBBLE_SHOW_LETTER 1
-#else
-#define ZORBLY_HAS_BUBBLE_SHOW_LETTER 0
-#endif
 
 namespace {
-[[maybe_unused]] void DestroyChildrenImmediate(engine::Component* entry) {
+void DestroyChildrenImmediate(engine::Component* entry) {
     if (!entry) return;
     // Copy first: destroying detaches the children from the list being walked.
     const std::vector<engine::Transform*> children = entry->transform()->children();
@@ -24,7 +18,6 @@ namespace {
 }  // namespace
 
 void DevLayoutLtters::ShowLetters() {
-#if ZORBLY_HAS_BUBBLE_SHOW_LETTER
     for (size_t i = 0; i < list.size(); ++i) {
         BubbleShowLetter* entry = list[i].get();
         if (!entry) continue;
@@ -35,13 +28,8 @@ void DevLayoutLtters::ShowLetters() {
         }
         entry->Show(Globals::ALPHABET_ARR[i], 0);
     }
-#else
-    Debug::LogWarning("[DevLayoutLtters] Bubble letters are not part of this build.");
-#endif
 }
 
 void DevLayoutLtters::ClearLetters() {
-#if ZORBLY_HAS_BUBBLE_SHOW_LETTER
     for (auto& entry : list) DestroyChildrenImmediate(entry.get());
-#endif
 }
