@@ -6,6 +6,8 @@
 //
 //   wait SECONDS                  run the game for that long
 //   tap NAME | tap X Y            press and release on an object, or at a screen pixel
+//   tapif NAME                    tap NAME when an object of that name can be tapped now;
+//                                 otherwise go on (traced as skipped)
 //   tapeach NAME GAP              tap every matching object, waiting GAP seconds between taps
 //   press NAME | release NAME     put a finger down on an object / lift it there
 //   hold NAME SECONDS             press, keep the finger down, release
@@ -17,8 +19,9 @@
 //   quit                          end the run here
 //
 // NAME is matched against active objects' names, '*' matching any run of characters (see
-// ObjectLocator). Screen pixels have their origin at the bottom-left, y up. Seconds are virtual
-// time and never negative. Command words are case-insensitive.
+// ObjectLocator). Screen pixels have their origin at the bottom-left, y up, within MAX_PIXEL of
+// it. Seconds are virtual time, from 0 to MAX_SECONDS (a day). A script is at most MAX_BYTES.
+// Command words are case-insensitive.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,7 +33,7 @@
 
 namespace headless {
 
-enum class ScriptOp { Wait, Tap, TapAt, TapEach, Press, Release, Hold, Drag, Swipe, Key, Screenshot, Quit };
+enum class ScriptOp { Wait, Tap, TapAt, TapIf, TapEach, Press, Release, Hold, Drag, Swipe, Key, Screenshot, Quit };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
@@ -59,6 +62,12 @@ class ScriptParser {
 public:
     /// Seconds a drag or swipe takes when the script gives none.
     static constexpr double DEFAULT_MOVE_SECONDS = 0.3;
+    /// The longest wait, hold, gap or movement: 24 hours of virtual time.
+    static constexpr double MAX_SECONDS = 24 * 60 * 60;
+    /// Screen pixels are at most this far from the origin on either axis.
+    static constexpr double MAX_PIXEL = 100000;
+    /// The largest script file, bytes.
+    static constexpr size_t MAX_BYTES = 1u << 20;
 
     /// Parses a whole script. At the first bad line returns nothing and sets `error` to
     /// "<fileName>:<line>: <what is wrong>".

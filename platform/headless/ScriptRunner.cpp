@@ -51,15 +51,22 @@ struct ScriptRunner::Impl {
     const Script* script = nullptr;
     const ScriptCommand* command = nullptr;
     bool quit = false;
+    bool traceFailed = false;  // the trace file could not be opened: nothing runs
 
     // --- Run structure -----------------------------------------------------------------------
     void Open() {
         error.clear();
         held.clear();
         quit = false;
+        traceFailed = false;
         trace.reset();
         if (options.tracePath.empty()) return;
         trace = std::make_unique<TraceWriter>(options.tracePath);
+        if (!trace->isOpen()) {
+            trace.reset();
+            traceFailed = true;
+            return;
+        }
         trace->AttachLog();
         AttachAudio();
         if (options.onTraceOpen) options.onTraceOpen(*trace);
@@ -253,6 +260,16 @@ struct ScriptRunner::Impl {
             case ScriptOp::TapAt:
                 Tap("", cmd.from);
                 return true;
+            case ScriptOp::TapIf: {
+                GameObject* go = ObjectLocator::Find(cmd.name);
+                Vector2 point;
+                if (!go || !Unreachable(*go, point).empty()) {
+                    Record("tap", {{"name", cmd.name}, {"skipped", go ? "off screen" : "absent"}});
+                    return true;
+                }
+                Tap(go->name(), point);
+                return true;
+            }
             case ScriptOp::TapEach:
                 return TapEach(cmd);
             case ScriptOp::Press: {
@@ -328,11 +345,13 @@ ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::Run(const Script& script) {
     impl_->Open();
+    if (impl_->traceFailed) return EXIT_CANNOT_START;
     return impl_->Close(impl_->Play(script));
 }
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
     impl_->Open();
+    if (impl_->traceFailed) return EXIT_CANNOT_START;
     std::string problem;
     auto script = ScriptParser::Load(file, problem);
     if (!script) return impl_->Close(impl_->Fail(problem));
