@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "art/Fonts.h"
+#include "characters/NewCharacterManager.h"
 #include "content/Content.h"
 #include "content/DemoScene.h"
 #include "core/AnalyticsHelper.h"
-#include "characters/NewCharacterManager.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "engine/AudioManager.h"
@@ -116,12 +116,9 @@ int App::Run() {
 void App::OpenStore() {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
     auto store = engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir));
-    // Said once, on the console, whichever way the store opened.
-    if (store->IsPersistent())
-        engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
-    else
-        std::fprintf(stderr, "zorbly: %s; progress made now is kept only until the game ends\n",
-                     store->SessionOnlyReason().c_str());
+    // Where progress goes is said once on the console: here, or by the store's own warning when
+    // it keeps changes in memory only.
+    if (store->IsPersistent()) engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
     engine::StoredPreferences::Install(std::move(store));
 }
 
@@ -240,7 +237,8 @@ int App::RunScript() {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
             engine.RemoveStageHook(stateHook);
-            if (engine::StoredPreferences::IsInstalled()) engine::StoredPreferences::Get().RemoveWriteObserver(writes);
+            if (engine::StoredPreferences::IsInstalled())
+                engine::StoredPreferences::Get().RemoveWriteObserver(writes);
         });
     };
     int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);

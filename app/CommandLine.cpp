@@ -65,7 +65,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             if (r.ec != std::errc() || r.ptr != v->data() + v->size()) {
-                error = "--seed needs a whole number from 0 to " + std::to_string(ULLONG_MAX) + ", not " + Shown(*v);
+                error = "--seed needs a whole number from 0 to " + std::to_string(ULLONG_MAX) + ", not " +
+                        Shown(*v);
                 return std::nullopt;
             }
             c.seed = s;
@@ -78,10 +79,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             double seconds = 0;
             auto r = std::from_chars(v->data(), v->data() + v->size(), seconds);
-            if (r.ec != std::errc() || r.ptr != v->data() + v->size() || !std::isfinite(seconds) || seconds < 0 ||
-                seconds > MAX_AFTER_SECONDS) {
-                error = "--after needs seconds from 0 to " + std::to_string(static_cast<int>(MAX_AFTER_SECONDS)) +
-                        " (24 hours), not " + Shown(*v);
+            if (r.ec != std::errc() || r.ptr != v->data() + v->size() || !std::isfinite(seconds) ||
+                seconds < 0 || seconds > MAX_AFTER_SECONDS) {
+                error = "--after needs seconds from 0 to " +
+                        std::to_string(static_cast<int>(MAX_AFTER_SECONDS)) + " (24 hours), not " + Shown(*v);
                 return std::nullopt;
             }
             c.screenshotAfter = seconds;
@@ -90,9 +91,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             ScreenSize s;
             if (!ParseSize(*v, s)) {
-                error = a + " needs a size such as 1280x800, each side " + std::to_string(ScreenSize::MIN_SIDE) +
-                        " to " + std::to_string(ScreenSize::MAX_SIDE) + " pixels and at most " +
-                        std::to_string(ScreenSize::MAX_PIXELS / 1000000) + " million pixels, not " + Shown(*v);
+                error = a + " needs a size such as 1280x800, each side " +
+                        std::to_string(ScreenSize::MIN_SIDE) + " to " + std::to_string(ScreenSize::MAX_SIDE) +
+                        " pixels and at most " + std::to_string(ScreenSize::MAX_PIXELS / 1000000) +
+                        " million pixels, not " + Shown(*v);
                 return std::nullopt;
             }
             if (a == "--screen")

@@ -24,7 +24,8 @@ std::shared_ptr<engine::SoundHandle> lastLetterCue;
 std::optional<engine::JsonValue> ReadDocument(const std::string& path, std::string& error) {
     // Refuse a huge file before reading it into memory.
     std::error_code ec;
-    const auto size = std::filesystem::file_size(std::filesystem::path(engine::Resources::ResourceRoot()) / path, ec);
+    const auto size =
+        std::filesystem::file_size(std::filesystem::path(engine::Resources::ResourceRoot()) / path, ec);
     if (!ec && size > engine::JsonReader::MAX_BYTES) {
         error = path + " is not a valid document: it is larger than " +
                 std::to_string(engine::JsonReader::MAX_BYTES >> 20) + " MiB";

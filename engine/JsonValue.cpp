@@ -87,7 +87,8 @@ int JsonValue::AsInt() const {
     const json& j = *J(node_);
     // Values beyond an int are clamped: a cast of an out-of-range number is undefined.
     if (j.is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(j.get<uint64_t>(), INT_MAX));
-    if (j.is_number_integer()) return static_cast<int>(std::clamp<int64_t>(j.get<int64_t>(), INT_MIN, INT_MAX));
+    if (j.is_number_integer())
+        return static_cast<int>(std::clamp<int64_t>(j.get<int64_t>(), INT_MIN, INT_MAX));
     if (j.is_number_float()) {
         double d = j.get<double>();
         if (!std::isfinite(d)) return 0;

@@ -3,21 +3,21 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/Log.h"
 
@@ -216,7 +216,9 @@ Judgement Judge(sqlite3* db) {
     bool hasTable = false;
     std::string other;
     {
-        Statement objects = Prepare(db, "SELECT type, name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        Statement objects = Prepare(db,
+                                    "SELECT type, name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                    "LIKE 'sqlite\\_%' ESCAPE '\\'");
         if (!objects) return FromFailure(db, sqlite3_errcode(db), "reading the schema");
         int rc;
         while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
@@ -285,9 +287,11 @@ bool MakeReady(sqlite3* db, std::string* error) {
     if (!created && stamped && version != 0) return true;
     if (!Exec(db, "BEGIN IMMEDIATE", error)) return false;
     bool ok = Exec(db, CREATE_TABLE, error);
-    if (ok && !stamped) ok = Exec(db, ("PRAGMA application_id=" + std::to_string(APPLICATION_ID)).c_str(), error);
+    if (ok && !stamped)
+        ok = Exec(db, ("PRAGMA application_id=" + std::to_string(APPLICATION_ID)).c_str(), error);
     // A newer version's number is kept: it says what else the file holds.
-    if (ok && version == 0) ok = Exec(db, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str(), error);
+    if (ok && version == 0)
+        ok = Exec(db, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str(), error);
     ok = ok && Exec(db, "COMMIT", error);
     if (!ok) Exec(db, "ROLLBACK", nullptr);
     return ok;
@@ -451,10 +455,10 @@ struct PlayerPrefs::Impl {
     enum class Mode { Persistent, SessionOnly, Memory };
 
     Mode mode = Mode::Memory;
-    Database db;        // Persistent only
-    std::string where;  // for messages: the file, or "memory"
-    std::string note;   // SessionOnly: why changes are not written
-    Values values;      // the store as this session sees it
+    Database db;                               // Persistent only
+    std::string where;                         // for messages: the file, or "memory"
+    std::string note;                          // SessionOnly: why changes are not written
+    Values values;                             // the store as this session sees it
     std::set<std::string, std::less<>> dirty;  // keys whose value (or absence) is not on disk yet
     bool clearPending = false;                 // a delete-all not on disk yet
     bool warned = false;                       // the one warning of a run of failed writes
@@ -462,7 +466,8 @@ struct PlayerPrefs::Impl {
     std::vector<std::pair<int, WriteObserver>> observers;
     int nextObserver = 1;
 
-    static std::unique_ptr<Impl> Memory(Values contents = {}, std::string reason = "", std::string name = "memory") {
+    static std::unique_ptr<Impl> Memory(Values contents = {}, std::string reason = "",
+                                        std::string name = "memory") {
         auto impl = std::make_unique<Impl>();
         impl->mode = reason.empty() ? Mode::Memory : Mode::SessionOnly;
         impl->values = std::move(contents);
@@ -529,9 +534,10 @@ struct PlayerPrefs::Impl {
 
     bool Prepared(std::string& error) {
         if (!upsert) {
-            upsert = Prepare(db.get(),
-                             "INSERT INTO prefs(key, kind, text, number) VALUES(?1, ?2, ?3, ?4) ON CONFLICT(key) "
-                             "DO UPDATE SET kind = excluded.kind, text = excluded.text, number = excluded.number");
+            upsert =
+                Prepare(db.get(),
+                        "INSERT INTO prefs(key, kind, text, number) VALUES(?1, ?2, ?3, ?4) ON CONFLICT(key) "
+                        "DO UPDATE SET kind = excluded.kind, text = excluded.text, number = excluded.number");
             remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1");
             removeAll = Prepare(db.get(), "DELETE FROM prefs");
         }
@@ -579,7 +585,9 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::OpenInMemory() {
 }
 
 std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const fs::path& file) {
-    auto make = [](std::unique_ptr<Impl> impl) { return std::unique_ptr<PlayerPrefs>(new PlayerPrefs(std::move(impl))); };
+    auto make = [](std::unique_ptr<Impl> impl) {
+        return std::unique_ptr<PlayerPrefs>(new PlayerPrefs(std::move(impl)));
+    };
     const std::string name = file.string();
     const char* const MEMORY_NOTE =
         "; keeping preferences in memory for this session, changes will not be kept";
@@ -589,19 +597,22 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const fs::path& file) {
         std::string error;
         if (auto values = ReadSnapshot(file, &error)) {
             std::string note = name + " cannot be written (" + cause + ")";
-            Log::Warning("[PlayerPrefs] " + note + "; read what it holds, changes are kept in memory for this session only");
+            Log::Warning("[PlayerPrefs] " + note +
+                         "; read what it holds, changes are kept in memory for this session only");
             return make(Impl::Memory(std::move(*values), note, name));
         }
-        Log::Error("[PlayerPrefs] " + name + " cannot be read (" + cause + "; " + error + "); it is left as it is" +
-                   MEMORY_NOTE);
+        Log::Error("[PlayerPrefs] " + name + " cannot be read (" + cause + "; " + error +
+                   "); it is left as it is" + MEMORY_NOTE);
         return make(Impl::Memory({}, name + " cannot be read (" + cause + ")", name));
     };
 
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
-        Log::Error("[PlayerPrefs] cannot create the folder of " + name + " (" + ec.message() + ")" + MEMORY_NOTE);
-        return make(Impl::Memory({}, "the folder of " + name + " cannot be created (" + ec.message() + ")", name));
+        Log::Error("[PlayerPrefs] cannot create the folder of " + name + " (" + ec.message() + ")" +
+                   MEMORY_NOTE);
+        return make(
+            Impl::Memory({}, "the folder of " + name + " cannot be created (" + ec.message() + ")", name));
     }
 
     std::string reason;
@@ -623,12 +634,14 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const fs::path& file) {
             }
             if (sqlite3_db_readonly(db.get(), "main") == 1) {
                 std::string note = name + " is read-only";
-                Log::Warning("[PlayerPrefs] " + note + "; read what it holds, changes are kept in memory for this session only");
+                Log::Warning("[PlayerPrefs] " + note +
+                             "; read what it holds, changes are kept in memory for this session only");
                 return make(Impl::Memory(std::move(values), note, name));
             }
             if (!Configure(db.get(), &reason) || !MakeReady(db.get(), &reason)) {
                 std::string note = name + " cannot be written (" + OneLine(reason) + ")";
-                Log::Warning("[PlayerPrefs] " + note + "; read what it holds, changes are kept in memory for this session only");
+                Log::Warning("[PlayerPrefs] " + note +
+                             "; read what it holds, changes are kept in memory for this session only");
                 return make(Impl::Memory(std::move(values), note, name));
             }
             return make(Impl::File(std::move(db), std::move(values), name));
@@ -641,8 +654,8 @@ std::unique_ptr<PlayerPrefs> PlayerPrefs::Open(const fs::path& file) {
         std::string error;
         std::optional<fs::path> aside = MoveAside(file, &error);
         if (!aside) {
-            Log::Error("[PlayerPrefs] " + name + " " + reason + " and could not be moved aside (" + error + ")" +
-                       MEMORY_NOTE);
+            Log::Error("[PlayerPrefs] " + name + " " + reason + " and could not be moved aside (" + error +
+                       ")" + MEMORY_NOTE);
             return make(Impl::Memory({}, name + " " + reason, name));
         }
         Log::Warning("[PlayerPrefs] " + name + " " + reason + "; moved aside to " + aside->string() +
@@ -734,8 +747,9 @@ int PlayerPrefs::AddWriteObserver(WriteObserver observer) {
 
 void PlayerPrefs::RemoveWriteObserver(int id) {
     auto& list = impl_->observers;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+        list.end());
 }
 
 }  // namespace engine

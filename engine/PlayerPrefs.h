@@ -65,7 +65,7 @@ public:
     struct WriteEvent {
         enum class Action { Set, Delete, DeleteAll };
         Action action = Action::Set;
-        std::string key{};                 ///< empty for DeleteAll
+        std::string key{};                  ///< empty for DeleteAll
         std::optional<std::string> text{};  ///< Set of a string
         std::optional<int> number{};        ///< Set of an integer
         bool saved = false;                 ///< the file holds it (false: kept in memory for now)

@@ -155,16 +155,22 @@ std::string Seconds(double s) {
 // Text the speech engine is handed: UTF-8 without control characters.
 void CheckSpeechText(const std::string& text, const char* key, std::size_t max) {
     if (text.size() > max)
-        Fail(Quoted(key) + " is " + std::to_string(text.size()) + " bytes long, more than " + std::to_string(max));
+        Fail(Quoted(key) + " is " + std::to_string(text.size()) + " bytes long, more than " +
+             std::to_string(max));
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7F) Fail(Quoted(key) + " holds a control character");
     // Well-formed UTF-8 (no stray continuation bytes or cut sequences).
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        const std::size_t n = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 0;
         if (n == 0 || i + n > text.size()) Fail(Quoted(key) + " is not valid UTF-8");
         for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) Fail(Quoted(key) + " is not valid UTF-8");
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                Fail(Quoted(key) + " is not valid UTF-8");
         i += n;
     }
 }
@@ -182,9 +188,8 @@ void ReadSpeechFields(Fields& f, SpeechRecipe& r) {
             Fail("\"phonemes\" holds a character that is no phoneme code");
     r.voice = f.String("voice", r.voice);
     if (r.voice.empty() || r.voice.size() > MAX_VOICE_NAME ||
-        !std::all_of(r.voice.begin(), r.voice.end(), [](unsigned char c) {
-            return std::isalnum(c) || c == '-' || c == '_' || c == '+';
-        }))
+        !std::all_of(r.voice.begin(), r.voice.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '+'; }))
         Fail("\"voice\" must be a voice name such as en-us");
     r.rate = f.Integer("rate", r.rate, 80, 450);
     r.pitch = f.Integer("pitch", r.pitch, 0, 99);
@@ -269,7 +274,8 @@ std::vector<Note> ReadNotes(Fields& f, const char* key) {
     auto notes = ParseNotes(text, &error);
     if (!notes) Fail(Quoted(key) + ": " + JsonReader::Abbreviate(error, 80));
     if (notes->size() > MAX_STEPS)
-        Fail(Quoted(key) + " has " + std::to_string(notes->size()) + " steps, more than " + std::to_string(MAX_STEPS));
+        Fail(Quoted(key) + " has " + std::to_string(notes->size()) + " steps, more than " +
+             std::to_string(MAX_STEPS));
     for (const Note& n : *notes) {
         if (!(n.beats >= MIN_NOTE_BEATS && n.beats <= MAX_NOTE_BEATS))
             Fail(Quoted(key) + ": a note of " + Short(n.beats) + " beats (1/64 to 64 beats)");

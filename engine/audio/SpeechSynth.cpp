@@ -41,7 +41,8 @@ int Collect(short* wav, int count, espeak_EVENT* events) {
         auto* out = static_cast<Collected*>(events->user_data);
         if (out) {
             const std::size_t room = out->limit - std::min(out->limit, out->samples.size());
-            out->samples.insert(out->samples.end(), wav, wav + std::min<std::size_t>(room, static_cast<std::size_t>(count)));
+            out->samples.insert(out->samples.end(), wav,
+                                wav + std::min<std::size_t>(room, static_cast<std::size_t>(count)));
             if (out->samples.size() >= out->limit) return 1;  // a clip is never longer: stop here
         }
     }

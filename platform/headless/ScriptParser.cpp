@@ -114,11 +114,6 @@ public:
             cmd_.op = ScriptOp::Wait;
             return Seconds(1, cmd_.seconds);
         }
-        if (op == "tapif") {
-            if (n != 1) return Usage("tapif NAME");
-            cmd_.op = ScriptOp::TapIf;
-            return Name(1, cmd_.name);
-        }
         if (op == "tap") {
             if (n == 1) {
                 cmd_.op = ScriptOp::Tap;
@@ -247,7 +242,13 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, std::string fil
             ScriptCommand cmd;
             cmd.line = lineNumber;
             cmd.text = std::string(Trim(line.substr(0, end)));
+            if (words.size() > 1 && !words[0].quoted && Lower(words[0].text) == "try") {
+                cmd.optional = true;
+                words.erase(words.begin());
+            }
             problem = LineParser(words, cmd).Parse();
+            if (cmd.optional && cmd.op == ScriptOp::Quit)
+                problem = "'try' goes before a command that can fail";
             if (problem.empty()) script.commands.push_back(std::move(cmd));
         }
         if (!problem.empty()) {
@@ -293,8 +294,6 @@ const char* ScriptParser::ToString(ScriptOp op) {
             return "tap";
         case ScriptOp::TapAt:
             return "tap";
-        case ScriptOp::TapIf:
-            return "tapif";
         case ScriptOp::TapEach:
             return "tapeach";
         case ScriptOp::Press:

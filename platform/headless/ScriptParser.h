@@ -6,8 +6,6 @@
 //
 //   wait SECONDS                  run the game for that long
 //   tap NAME | tap X Y            press and release on an object, or at a screen pixel
-//   tapif NAME                    tap NAME when an object of that name can be tapped now;
-//                                 otherwise go on (traced as skipped)
 //   tapeach NAME GAP              tap every matching object, waiting GAP seconds between taps
 //   press NAME | release NAME     put a finger down on an object / lift it there
 //   hold NAME SECONDS             press, keep the finger down, release
@@ -17,6 +15,8 @@
 //                                 left, right, up, down
 //   screenshot FILE.png           the off-screen render of the current frame
 //   quit                          end the run here
+//   try COMMAND                   COMMAND, or nothing when it would be a script error (a name
+//                                 that matches nothing tappable now, a release with no finger)
 //
 // NAME is matched against active objects' names, '*' matching any run of characters (see
 // ObjectLocator). Screen pixels have their origin at the bottom-left, y up, within MAX_PIXEL of
@@ -33,7 +33,7 @@
 
 namespace headless {
 
-enum class ScriptOp { Wait, Tap, TapAt, TapIf, TapEach, Press, Release, Hold, Drag, Swipe, Key, Screenshot, Quit };
+enum class ScriptOp { Wait, Tap, TapAt, TapEach, Press, Release, Hold, Drag, Swipe, Key, Screenshot, Quit };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
@@ -50,6 +50,8 @@ struct ScriptCommand {
     engine::KeyCode key = engine::KeyCode::None;
     /// Screenshot file, as written.
     std::string file{};
+    /// Written with `try`: a script error in this command skips it instead of stopping the run.
+    bool optional = false;
 };
 
 struct Script {

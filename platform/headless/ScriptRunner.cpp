@@ -52,6 +52,7 @@ struct ScriptRunner::Impl {
     const ScriptCommand* command = nullptr;
     bool quit = false;
     bool traceFailed = false;  // the trace file could not be opened: nothing runs
+    bool tried = false;        // the current `try` command was skipped
 
     // --- Run structure -----------------------------------------------------------------------
     void Open() {
@@ -102,7 +103,8 @@ struct ScriptRunner::Impl {
                 quit = true;
                 return EXIT_OK;
             }
-            if (!Execute(cmd)) return EXIT_SCRIPT_ERROR;
+            tried = false;
+            if (!Execute(cmd) && !tried) return EXIT_SCRIPT_ERROR;
         }
         return EXIT_OK;
     }
@@ -111,8 +113,13 @@ struct ScriptRunner::Impl {
         if (trace) trace->Record(kind, fields);
     }
 
-    /// Stops the run with "<file>:<line>: <what>".
+    /// Stops the run with "<file>:<line>: <what>", or, for a `try` command, skips the rest of it.
     bool Error(const std::string& what) {
+        if (command->optional) {
+            Record("skipped", {{"line", command->line}, {"reason", what}});
+            tried = true;
+            return false;
+        }
         Fail(script->fileName + ":" + std::to_string(command->line) + ": " + what);
         return false;
     }
@@ -260,16 +267,6 @@ struct ScriptRunner::Impl {
             case ScriptOp::TapAt:
                 Tap("", cmd.from);
                 return true;
-            case ScriptOp::TapIf: {
-                GameObject* go = ObjectLocator::Find(cmd.name);
-                Vector2 point;
-                if (!go || !Unreachable(*go, point).empty()) {
-                    Record("tap", {{"name", cmd.name}, {"skipped", go ? "off screen" : "absent"}});
-                    return true;
-                }
-                Tap(go->name(), point);
-                return true;
-            }
             case ScriptOp::TapEach:
                 return TapEach(cmd);
             case ScriptOp::Press: {

@@ -11,7 +11,7 @@
 // cover the command's seconds, at least 1 for a hold or a movement):
 //   wait S          n frames (none for 0)
 //   tap             finger down in one frame, up at the same point in the next: 2 frames
-//   tapif           as tap, or no frame when skipped
+//   try CMD         as CMD; no frame when it is skipped
 //   tapeach N G     tap, wait G, tap, wait G, ... tap: exactly like writing them out
 //   press / release finger down (or up) in one frame: 1 frame
 //   hold N S        down in one frame, up n frames later: n + 1 frames
@@ -28,9 +28,10 @@
 // is logged as an error, kept in error(), written as the trace's last line, and the run returns
 // EXIT_SCRIPT_ERROR. `tapeach` skips the objects that are gone, inactive or off screen when
 // their turn comes (they are traced as skipped); it fails only when nothing matches at its
-// start. `tapif` taps when its name can be tapped and otherwise goes on (traced as skipped). The
-// end of the script, or `quit`, returns EXIT_OK; the game is left as it is then. A trace file
-// that cannot be opened returns EXIT_CANNOT_START before anything runs (setUp is not called).
+// start. A `try` command that would be a script error is skipped instead (a "skipped" line
+// with the reason) and the run goes on. The end of the script, or `quit`, returns EXIT_OK; the game is left
+// as it is then. A trace file that cannot be opened returns EXIT_CANNOT_START before anything runs (setUp is
+// not called).
 #include <filesystem>
 #include <functional>
 #include <memory>
