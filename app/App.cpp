@@ -82,7 +82,10 @@ int App::Run() {
     auto resources = engine::DataPaths::ResourceDir();
     engine::Resources::SetResourceRoot(resources.string());
     std::string error;
+    // A bad table is said once, as the start-up message below, not also by the table's own log line.
+    engine::Log::SetConsoleEnabled(false);
     auto table = engine::CueTable::Load(resources / "Audio" / "cues.json", &error);
+    engine::Log::SetConsoleEnabled(true);
     if (!table) {
         Fail(error);
         return 1;

@@ -41,6 +41,7 @@ protected:
     /// its resources at `resources`; stderr is kept.
     Outcome Run(const std::vector<std::string>& args, const fs::path& resources = ZORBLY_SOURCE_DIR "/data") {
         const fs::path errFile = temp.path() / "stderr.txt";
+        std::fflush(nullptr);  // the child must not write out this process's buffers
         pid_t pid = fork();
         if (pid == 0) {
             std::FILE* err = std::freopen(errFile.c_str(), "w", stderr);
@@ -121,7 +122,7 @@ TEST_F(StartUpTest, HostileDocumentsStopTheStartWithOneMessageNamingThePlace) {
     for (const auto& c : cases) {
         Outcome o = Run(c.args, ResourcesWith(c.file, c.change));
         EXPECT_EQ(o.code, 1) << c.file << "\n" << o.err;
-        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.file << "\n" << o.err;
+        EXPECT_EQ(Count(o.err, c.message), 1u) << c.file << "\n" << o.err;  // said once, in full
         EXPECT_LT(o.err.size(), 2000u) << c.file;
     }
 }

@@ -55,6 +55,7 @@ Outcome Play(const fs::path& work, const fs::path& data, double killAfter) {
     const fs::path trace = work / "trace.jsonl";
     fs::remove(trace);
     const auto start = Clock::now();
+    std::fflush(nullptr);  // the child must not write out this process's buffers
     pid_t pid = fork();
     if (pid == 0) {
         std::FILE* out = std::freopen((work / "out.txt").c_str(), "w", stdout);
