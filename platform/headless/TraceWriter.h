@@ -14,9 +14,12 @@
 //   event       "name" [, "data"]                      a usage event; data is an object of strings
 //   log         "level", "message"                     warnings and errors
 //   screenshot  "file", "ok" [, "error"]
+//   skipped     "line", "reason"                       a `try` command that could not be done
 //   end         "exit" [, "error"]                     the last line of a run
 //
-// and whatever kinds the game adds through Record (e.g. screen changes).
+// and whatever kinds the game adds through Record: the app adds "progress" (the stored progress
+// at the start), "screen" ("name"), "state" ("GameState", "CurrentId": whenever either changes)
+// and "store" ("key", "value", "saved"; "deleted" or "deleteAll": every change to the store).
 //
 // Stamps come from the current engine when a line is written on the thread that created the
 // writer; lines from other threads (log lines of asset workers) carry the stamp of the last line
