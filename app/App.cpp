@@ -8,7 +8,6 @@
 
 #include "art/Fonts.h"
 #include "content/Content.h"
-#include "content/DemoScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
@@ -98,7 +97,6 @@ int App::Run() {
         return 1;
     }
     Content::RegisterAll();
-    DemoScene::Register();
     if (options_.screenshot) return RunScreenshot();
     if (options_.headless) return RunHeadless();
     return RunWindowed();
@@ -115,8 +113,7 @@ void App::SetUpEngine(bool withDevice) {
 }
 
 void App::LoadMainScene() {
-    const char* name = engine::SceneManager::IsSceneRegistered("main") ? "main" : DemoScene::SCENE_NAME;
-    engine::SceneManager::LoadScene(name);
+    engine::SceneManager::LoadScene("main");
 }
 
 void App::InstallHeadlessAudio() {
@@ -135,11 +132,12 @@ int App::RunHeadless() {
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
-    const float frame = 1.0f / 60;
+    const float frame = engine::FRAME_SECONDS;
     auto next = std::chrono::steady_clock::now();
     for (;;) {
         engine.Tick(frame);
-        next += std::chrono::microseconds(16667);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(frame));
         std::this_thread::sleep_until(next);
     }
 }
@@ -207,7 +205,7 @@ int App::RunScreenshot() {
     sdl::TextRasterizer text;
     text.Install();
     LoadMainScene();
-    headless::HeadlessClock(1.0f / 60).RunFor(engine, options_.screenshotAfter);
+    headless::HeadlessClock(engine::FRAME_SECONDS).RunFor(engine, options_.screenshotAfter);
     engine::DrawFrame frame = engine::RenderQueue::Build();
     sdl::OffscreenTarget target(w, h);
     if (!target.valid()) {
