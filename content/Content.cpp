@@ -6,6 +6,7 @@
 #include "content/PlaceholderGameScene.h"
 #include "content/bubbles/BubblesScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/parents/ParentGateTemplates.h"
 #include "core/LetterSoundGroup.h"
 #include "core/MiniGameTable.h"
 #include "engine/SceneManager.h"
@@ -32,4 +33,7 @@ void Content::RegisterAll() {
     // one per row of the table.
     CharacterTemplates::RegisterAll();
     GameSelectDisplay::Register();
+
+    // The two parent gates that guard links leaving the game.
+    ParentGateTemplates::Register();
 }
