@@ -6,7 +6,9 @@
 #include "content/PlaceholderGameScene.h"
 #include "content/bubbles/BubblesScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/parents/AlertDialogTemplate.h"
 #include "content/parents/ParentGateTemplates.h"
+#include "content/parents/ParentsScreenTemplate.h"
 #include "core/LetterSoundGroup.h"
 #include "core/MiniGameTable.h"
 #include "engine/SceneManager.h"
@@ -34,6 +36,8 @@ void Content::RegisterAll() {
     CharacterTemplates::RegisterAll();
     GameSelectDisplay::Register();
 
-    // The two parent gates that guard links leaving the game.
+    // The grown-ups' area, its two parent gates and the rate prompt's dialogs.
+    ParentsScreenTemplate::Register();
     ParentGateTemplates::Register();
+    AlertDialogTemplate::Register();
 }
