@@ -19,14 +19,18 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredPreferences.h"
+#include "engine/UrlOpener.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
+#include "parents/ParentGateLog.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/headless/HeadlessUrlOpener.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TraceWriter.h"
+#include "platform/sdl/DesktopUrlOpener.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -110,6 +114,11 @@ void App::SetUpEngine(bool withDevice) {
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
         InstallHeadlessAudio();
+    // Only a windowed run opens addresses with the desktop; a headless one just notes them.
+    if (withDevice)
+        engine::UrlOpener::Install(std::make_unique<sdl::DesktopUrlOpener>());
+    else
+        engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
 }
 
 void App::LoadMainScene() {
@@ -188,9 +197,29 @@ int App::RunScript() {
             *shown = name;
             trace.Record("screen", {{"name", name}});
         });
-        trace.AddCloseAction([observer, hook, &engine] {
+        // Addresses the game asks to open: opened by nobody, written down as "url" lines.
+        engine::UrlOpener::Install(
+            std::make_unique<headless::HeadlessUrlOpener>([&trace](const std::string& url) {
+                trace.Record("url", {{"url", url}});
+            }));
+        int gates = ParentGateLog::AddObserver([&trace](const ParentGateLog::Challenge& challenge) {
+            headless::TraceFields fields{{"gate", challenge.gate}, {"name", challenge.name}};
+            if (challenge.gate == "sum" && challenge.numbers.size() == 2) {
+                fields.emplace_back("first", challenge.numbers[0]);
+                fields.emplace_back("second", challenge.numbers[1]);
+            } else {
+                std::string digits;
+                for (int n : challenge.numbers) digits += std::to_string(n);
+                fields.emplace_back("digits", digits);
+            }
+            fields.emplace_back("answer", challenge.answer);
+            trace.Record("gate", fields);
+        });
+        trace.AddCloseAction([observer, hook, gates, &engine] {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
+            ParentGateLog::RemoveObserver(gates);
+            engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
         });
     };
     int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);
