@@ -12,6 +12,7 @@ namespace {
 /// for the rounding of the nearest sample).
 PixelRect MapToMain(const PixelRect& maskArea, const Texture& mask, const Texture& main) {
     if (maskArea.empty()) return {};
+    if (mask.width() == main.width() && mask.height() == main.height()) return maskArea;
     auto scaled = [](int v, int to, int from) { return static_cast<long long>(v) * to / from; };
     const long long x0 = scaled(maskArea.x, main.width(), mask.width()) - 1;
     const long long x1 = scaled(maskArea.right(), main.width(), mask.width()) + 2;
