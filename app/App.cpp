@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/StoredPreferences.h"
 #include "engine/UrlOpener.h"
+#include "engine/UserFiles.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
 #include "engine/render/RenderQueue.h"
@@ -35,6 +36,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "platform/sdl/TexturePng.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -110,6 +112,9 @@ void App::SetUpEngine(bool withDevice) {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
     engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
     engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    // The child's pictures are kept beside the progress.
+    engine::UserFiles::SetFolder(dataDir);
+    sdl::TexturePng::Install();
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
