@@ -8,11 +8,13 @@
 //
 // Include this header only where JSON is needed; it pulls in the JSON library.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Debug.h"
+#include "engine/JsonReader.h"
 #include "minigames/common/Extensions.h"
 
 namespace Marrowind {
@@ -39,13 +41,22 @@ public:
         }
     };
 
-    /// The records of the text's "Items" array. Text that is not JSON, not an object, or whose
-    /// items do not read as T, is logged as an error and gives an empty array.
+    /// The records of the text's "Items" array. Text that is not JSON (or beyond the document
+    /// limits of engine::JsonReader), not an object, whose items do not read as T, or that holds
+    /// a fractional number beyond ±2147483647 (reading it into a whole-number field would be
+    /// undefined), is logged as an error and gives an empty array.
     template <typename T>
     static std::vector<T> FromJson(std::string_view text) {
-        nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-        if (json.is_discarded()) {
-            Debug::LogError("[JsonHelper] The text is not valid JSON; no items read.");
+        engine::JsonParseError error;
+        std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, &error);
+        if (!parsed) {
+            Debug::LogError("[JsonHelper] The text is not valid JSON (" +
+                            engine::JsonReader::Describe(error) + "); no items read.");
+            return {};
+        }
+        nlohmann::json& json = *parsed;
+        if (HasNumberBeyondInt(json)) {
+            Debug::LogError("[JsonHelper] The items could not be read: a number is beyond +-2147483647");
             return {};
         }
         try {
@@ -54,6 +65,22 @@ public:
             Debug::LogErrorCat("[JsonHelper] The items could not be read: ", e.what());
             return {};
         }
+    }
+
+    /// True when a fractional number anywhere in `root` lies outside the range of int.
+    static bool HasNumberBeyondInt(const nlohmann::json& root) {
+        std::vector<const nlohmann::json*> todo{&root};
+        while (!todo.empty()) {
+            const nlohmann::json* j = todo.back();
+            todo.pop_back();
+            if (j->is_number_float()) {
+                const double v = j->get<double>();
+                if (!(v >= -2147483648.0 && v <= 2147483647.0)) return true;
+            }
+            if (j->is_structured())
+                for (const auto& child : *j) todo.push_back(&child);
+        }
+        return false;
     }
 
     /// {"Items":[...]} in compact form, on one line. Text that is not valid UTF-8 is written with

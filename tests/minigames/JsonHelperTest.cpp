@@ -52,6 +52,11 @@ TEST(JsonHelper, ReadsItemsAndFallsBackToNoneOnBadText) {
         {R"({"Items":{"name":"a"}})", {}, true},
         {R"([{"name":"a"}])", {}, true},
         {R"({"Items":[)", {}, true},
+        // Numbers no int field can take: an error, not an undefined conversion.
+        {R"({"Items":[{"name":"a","length":6.47e24}]})", {}, true},
+        {R"({"Items":[{"name":"a","length":-1e300}]})", {}, true},
+        {R"({"Items":[{"name":"a","length":1e999}]})", {}, true},
+        {R"({"Items":[{"name":"a","length":42.0}]})", {{"a", 42}}, false},
         {"", {}, true},
     };
     for (const auto& c : cases) {
