@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,14 @@ void DrawFrameRenderer::ClearCache() {
     for (Layer& layer : layers_)
         if (layer.texture) SDL_DestroyTexture(layer.texture);
     layers_.clear();
+    if (scaled_) SDL_DestroyTexture(scaled_);
+    scaled_ = nullptr;
+    scaledW_ = scaledH_ = 0;
+    for (auto& [key, picture] : scaledCache_) SDL_DestroyTexture(picture.texture);
+    scaledCache_.clear();
+    scaledCachePixels_ = 0;
+    scaledSeen_.clear();
+    scaledSeenNow_.clear();
 }
 
 DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr& texture) {
@@ -149,6 +158,8 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
     scaleX_ = frameW > 0 ? static_cast<float>(outW) / static_cast<float>(frameW) : 1;
     scaleY_ = frameH > 0 ? static_cast<float>(outH) / static_cast<float>(frameH) : 1;
     frameHeight_ = static_cast<float>(frameH);
+    outW_ = outW;
+    outH_ = outH;
 
     // What to redraw: everything, or only around what changed since the frame on the target.
     frameClip_ = {0, 0, outW, outH};
@@ -156,6 +167,7 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         std::optional<PixelBox> dirty = ChangedArea(previous_, frame, outW, outH);
         if (!dirty) {
             ++stats_.frames;
+            lastDrawn_ = {};
             return;  // the target already shows this frame
         }
         if (static_cast<int64_t>(dirty->w) * dirty->h * 10 < static_cast<int64_t>(outW) * outH * 6) {
@@ -164,6 +176,7 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         }
     }
 
+    lastDrawn_ = frameClip_;
     ApplyClip(nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -204,6 +217,7 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         previousOutH_ = outH;
     }
     masks_.EndFrame();
+    EndScaledFrame();
     DropGoneTextures();
     ++stats_.frames;
 }
@@ -454,6 +468,13 @@ bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* text
     bool flipY = (yTop > yBottom) != (v[3].uv.y > v[0].uv.y);
 
     Flush();
+    if (software_ && (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))) {
+        CopyScaled(t, src, dst, flipX, flipY,
+                   uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b}, blend);
+        ++stats_.drawCalls;
+        ++stats_.quads;
+        return true;
+    }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -510,6 +531,166 @@ bool DrawFrameRenderer::CopyTurnedRect(const engine::DrawQuad& quad, SDL_Texture
     ++stats_.drawCalls;
     ++stats_.quads;
     return true;
+}
+
+namespace {
+
+/// For each of `count` output pixels of a picture `count` wide showing `texels` texels: the
+/// texel under the pixel's centre (mirrored with `flip`), plus `first`.
+void TexelsUnder(int count, int texels, bool flip, int first, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(count));
+    const double perPixel = static_cast<double>(texels) / count;
+    for (int i = 0; i < count; ++i) {
+        int t = std::clamp(static_cast<int>((i + 0.5) * perPixel), 0, texels - 1);
+        out[static_cast<size_t>(i)] = first + (flip ? texels - 1 - t : t);
+    }
+}
+
+/// Scales rows [y0, y0 + h) and columns [x0, x0 + w) of the picture (`rows`, `columns`: texel per
+/// output row and column) out of `t` into ARGB8888 pixels at `pixels` (`pitch` bytes a row).
+/// `line` is scratch for one converted texture row.
+void Sample(const engine::Texture& t, const std::vector<int>& rows, const std::vector<int>& columns, int x0,
+            int y0, int w, int h, uint8_t* pixels, int pitch, std::vector<uint32_t>& line) {
+    const uint8_t* data = t.data();
+    const size_t rowBytes = static_cast<size_t>(t.width()) * 4;
+    line.resize(static_cast<size_t>(t.width()));
+    // Only the texels the columns use are converted.
+    const auto [lo, hi] = std::minmax_element(columns.begin() + x0, columns.begin() + x0 + w);
+    int previousRow = -1;
+    for (int y = 0; y < h; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
+        const int row = rows[static_cast<size_t>(y0 + y)];
+        if (row == previousRow) {
+            // Enlarged pictures repeat rows: copy the one just made.
+            std::memcpy(out, pixels + static_cast<ptrdiff_t>(y - 1) * pitch, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        previousRow = row;
+        const uint8_t* in = data + static_cast<size_t>(row) * rowBytes;
+        for (int c = *lo; c <= *hi; ++c) {
+            const uint8_t* p = in + static_cast<size_t>(c) * 4;  // RGBA bytes to ARGB8888
+            line[static_cast<size_t>(c)] =
+                uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | uint32_t{p[2]};
+        }
+        const int* col = columns.data() + x0;
+        for (int x = 0; x < w; ++x) out[x] = line[static_cast<size_t>(col[x])];
+    }
+}
+
+}  // namespace
+
+bool DrawFrameRenderer::ScaledKey::operator==(const ScaledKey& o) const {
+    return texture == o.texture && version == o.version && srcX == o.srcX && srcY == o.srcY &&
+           srcW == o.srcW && srcH == o.srcH && w == o.w && h == o.h && flips == o.flips;
+}
+
+size_t DrawFrameRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (int64_t v : {int64_t(k.version), int64_t(k.srcX), int64_t(k.srcY), int64_t(k.srcW), int64_t(k.srcH),
+                      int64_t(k.w), int64_t(k.h), int64_t(k.flips)})
+        h = h * 1000003u ^ std::hash<int64_t>()(v);
+    return h;
+}
+
+void DrawFrameRenderer::CopyScaled(const engine::Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
+                                   bool flipX, bool flipY, uint32_t colorMod, int blendMode) {
+    // The picture on whole output pixels: its place and size are dst's, rounded. Every pixel of it
+    // shows the texel under its centre, so any part of it drawn alone matches the whole.
+    const int px = static_cast<int>(std::lround(dst.x)), py = static_cast<int>(std::lround(dst.y));
+    const int pw = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const int ph = std::max(1, static_cast<int>(std::lround(dst.h)));
+    SDL_Rect clip{0, 0, outW_, outH_};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&set, &clip, &clip)) return;
+    }
+    const SDL_Rect picture{px, py, pw, ph};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&picture, &clip, &visible)) return;
+    // The visible part, in the picture's own pixels.
+    SDL_Rect part{visible.x - px, visible.y - py, visible.w, visible.h};
+
+    auto applyModes = [&](SDL_Texture* texture) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
+        SDL_SetTextureColorMod(texture, static_cast<uint8_t>(colorMod >> 16),
+                               static_cast<uint8_t>(colorMod >> 8), static_cast<uint8_t>(colorMod));
+        SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(colorMod >> 24));
+    };
+
+    // A picture drawn at the same size as in the previous frame is kept scaled, whole, when it is
+    // not much bigger than the target: a background gliding by is then a plain copy.
+    const ScaledKey key{
+        &t, t.version(), src.x, src.y, src.w, src.h, pw, ph, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    const int64_t pixelsWhole = int64_t(pw) * ph;
+    auto cached = scaledCache_.find(key);
+    if (cached == scaledCache_.end() && pixelsWhole <= int64_t(outW_) * outH_ * MAX_SCALED_CACHE_SHARE &&
+        scaledSeen_.count(key) &&
+        scaledCachePixels_ + pixelsWhole <= int64_t(outW_) * outH_ * MAX_SCALED_CACHE_TOTAL) {
+        SDL_Texture* whole =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+        if (whole) {
+            TexelsUnder(pw, src.w, flipX, src.x, columns_);
+            TexelsUnder(ph, src.h, flipY, src.y, rows_);
+            std::vector<uint8_t> pixels(static_cast<size_t>(pixelsWhole) * 4);
+            Sample(t, rows_, columns_, 0, 0, pw, ph, pixels.data(), pw * 4, line_);
+            SDL_UpdateTexture(whole, nullptr, pixels.data(), pw * 4);
+            cached = scaledCache_.emplace(key, ScaledPicture{whole, stats_.frames}).first;
+            scaledCachePixels_ += pixelsWhole;
+            ++stats_.scaledCacheFills;
+        }
+    }
+    scaledSeenNow_.insert(key);
+    if (cached != scaledCache_.end()) {
+        cached->second.lastFrame = stats_.frames;
+        applyModes(cached->second.texture);
+        SDL_RenderCopy(renderer_, cached->second.texture, &part, &visible);
+        ++stats_.scaledCopies;
+        return;
+    }
+
+    if (!scaled_ || scaledW_ < visible.w || scaledH_ < visible.h) {
+        if (scaled_) SDL_DestroyTexture(scaled_);
+        // Grown to the largest part asked for so far (at most the target), never shrunk.
+        scaledW_ = std::max(scaledW_, visible.w);
+        scaledH_ = std::max(scaledH_, visible.h);
+        scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    scaledW_, scaledH_);
+        if (!scaled_) {
+            scaledW_ = scaledH_ = 0;
+            engine::Log::Error(std::string("[DrawFrameRenderer] Cannot make a texture to scale into: ") +
+                               SDL_GetError());
+            return;
+        }
+    }
+    TexelsUnder(pw, src.w, flipX, src.x, columns_);
+    TexelsUnder(ph, src.h, flipY, src.y, rows_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Rect into{0, 0, visible.w, visible.h};
+    if (SDL_LockTexture(scaled_, &into, &pixels, &pitch) != 0) return;
+    Sample(t, rows_, columns_, part.x, part.y, part.w, part.h, static_cast<uint8_t*>(pixels), pitch, line_);
+    SDL_UnlockTexture(scaled_);
+    applyModes(scaled_);
+    SDL_RenderCopy(renderer_, scaled_, &into, &visible);
+    ++stats_.scaledCopies;
+    stats_.scaledPixels += static_cast<uint64_t>(visible.w) * static_cast<uint64_t>(visible.h);
+}
+
+void DrawFrameRenderer::EndScaledFrame() {
+    // Pictures not drawn in this frame are no longer kept scaled; what this frame drew at a size
+    // is what the next frame may keep.
+    for (auto it = scaledCache_.begin(); it != scaledCache_.end();) {
+        if (it->second.lastFrame + SCALED_CACHE_FRAMES < stats_.frames) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledCachePixels_ -= int64_t(it->first.w) * it->first.h;
+            it = scaledCache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    scaledSeen_.swap(scaledSeenNow_);
+    scaledSeenNow_.clear();
 }
 
 void DrawFrameRenderer::AddPicture(const MaskedPicture& picture) {

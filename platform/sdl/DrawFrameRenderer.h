@@ -26,12 +26,23 @@
 //  - Partial redraw, on software targets: only a rectangle around what changed since the
 //    previous Draw is drawn again, and nothing when nothing changed.
 //
+// Scaled copies on software targets are sampled here, not by SDL. SDL's own scaled copy of a
+// picture reaching past the target's edge builds the whole enlarged picture first (a full sky or
+// hill band per frame), and its clipping rounds the source to whole texels, so a picture redrawn
+// in parts would not meet itself. Here the picture is placed on whole pixels (dst rounded) and
+// each pixel takes the texel under its centre, whatever the clip; only the pixels inside the
+// clip are made (into one reused streaming texture) and copied 1:1. A picture drawn at the same
+// size two frames running, and not much bigger than the target, is kept scaled whole (the hills
+// and clouds while the camera glides), within MAX_SCALED_CACHE_TOTAL targets' worth of pixels,
+// until SCALED_CACHE_FRAMES frames pass without it.
+//
 // The renderer must outlive this object; all calls on the thread that owns the renderer.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/DrawFrame.h"
@@ -40,6 +51,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace sdl {
 
@@ -54,6 +66,11 @@ struct DrawStats {
     uint64_t layerBakes = 0;
     /// Frames redrawn only in part.
     uint64_t partialFrames = 0;
+    /// Scaled copies sampled by this renderer (software targets), and the output pixels made.
+    uint64_t scaledCopies = 0;
+    uint64_t scaledPixels = 0;
+    /// Pictures scaled whole to be kept.
+    uint64_t scaledCacheFills = 0;
 };
 
 /// A rectangle of output pixels, origin top-left, y down (laid out as SDL_Rect).
@@ -87,6 +104,8 @@ public:
     /// target, and nothing when no quad changed. Needs a target that keeps its pixels.
     void SetPartialRedraw(bool on);
     bool partialRedraw() const { return partialRedraw_; }
+    /// What the last Draw changed on the target, in output pixels; empty (w = 0) when nothing.
+    PixelBox lastDrawnArea() const { return lastDrawn_; }
     /// Static layers (on by default where the renderer can draw into textures).
     void SetStaticLayers(bool on);
 
@@ -135,6 +154,12 @@ private:
     bool CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
     /// Draws a turned rectangular quad as a turned copy; false when it must go as triangles.
     bool CopyTurnedRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
+    /// Software targets: copies texels `src` of `texture` scaled to `dst` (output pixels), only
+    /// where `dst` meets the clip; flips mirror the source. See the file comment.
+    void CopyScaled(const engine::Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX,
+                    bool flipY, uint32_t colorMod, int blendMode);
+    /// Drops the scaled pictures that went unused.
+    void EndScaledFrame();
     void AddPicture(const MaskedPicture& picture);
     void Flush();
     void DropGoneTextures();
@@ -153,6 +178,36 @@ private:
     // The batch being collected.
     std::unique_ptr<Batch> batch_;
     std::vector<uint8_t> scratch_;  // pixels converted for upload
+    // CopyScaled: the texture the visible part is sampled into, and its size; texel per output
+    // column and row; one texture row converted.
+    SDL_Texture* scaled_ = nullptr;
+    int scaledW_ = 0, scaledH_ = 0;
+    std::vector<int> columns_, rows_;
+    std::vector<uint32_t> line_;
+    // Pictures kept scaled whole, by what they show at which size.
+    struct ScaledKey {
+        const engine::Texture* texture;
+        uint64_t version;
+        int srcX, srcY, srcW, srcH, w, h, flips;
+        bool operator==(const ScaledKey& other) const;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& key) const;
+    };
+    struct ScaledPicture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    /// A picture is kept scaled when it is at most this many targets big ...
+    static constexpr int64_t MAX_SCALED_CACHE_SHARE = 2;
+    /// ... and all kept ones together at most this many.
+    static constexpr int64_t MAX_SCALED_CACHE_TOTAL = 4;
+    static constexpr uint64_t SCALED_CACHE_FRAMES = 2;
+    std::unordered_map<ScaledKey, ScaledPicture, ScaledKeyHash> scaledCache_;
+    int64_t scaledCachePixels_ = 0;
+    // What was drawn scaled in the previous frame and in this one.
+    std::unordered_set<ScaledKey, ScaledKeyHash> scaledSeen_, scaledSeenNow_;
+    int outW_ = 0, outH_ = 0;  // the target's size, while Draw runs
 
     // Partial redraw: the frame the target shows, and the area being redrawn now.
     bool partialRedraw_ = false;
@@ -160,6 +215,7 @@ private:
     bool previousValid_ = false;
     int previousOutW_ = 0, previousOutH_ = 0;
     PixelBox frameClip_;
+    PixelBox lastDrawn_;
 };
 
 }  // namespace sdl
