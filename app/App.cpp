@@ -9,6 +9,7 @@
 #include "art/Fonts.h"
 #include "content/Content.h"
 #include "content/DemoScene.h"
+#include "content/MainScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
@@ -257,6 +258,12 @@ int App::RunWindowed() {
         return 1;
     }
     engine::Engine engine({.seed = options_.seed.value_or(0)});
+    // The first picture (the title's sky and hills) before the sound device, the store and the
+    // main scene, which take most of the start-up.
+    if (engine::SceneManager::IsSceneRegistered(MainScene::BACKDROP_NAME)) {
+        engine::SceneManager::LoadScene(MainScene::BACKDROP_NAME);
+        platform->PresentNow(engine);
+    }
     SetUpEngine(true);
     // Real time: background loads finish when their workers do.
     engine::SceneManager::SetDeterministic(false);
