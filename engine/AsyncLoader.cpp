@@ -69,7 +69,8 @@ Engine* AsyncLoader::WorkerEngine() {
 }
 
 std::future<std::string> AsyncLoader::RunOnThread(Engine& engine, std::function<void()> work) {
-    Resources::EnsureService(engine);
+    // From a worker, the caches exist already (its own preparation reaches them).
+    if (engine.IsMainThread()) Resources::EnsureService(engine);
     return std::async(std::launch::async,
                       [e = &engine, w = std::move(work)] { return RunPreparation(e, w); });
 }

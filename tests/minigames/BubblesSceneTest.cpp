@@ -40,13 +40,6 @@ using engine::GameObject;
 using engine::Vector3;
 using testing_support::Harness;
 
-// The bubble letters are drawn with Pango. Fontconfig keeps parts of its patterns as encoded
-// offsets, which the leak checker cannot follow from Pango's caches, so it reports them at exit
-// of a direct run; they live as long as the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 /// A texture with ink: some pixel is not fully transparent.
