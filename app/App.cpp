@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "art/Fonts.h"
@@ -270,6 +271,11 @@ int App::RunWindowed() {
     sdl::WindowSizes sizes = platform->window().Sizes();
     engine::Screen::SetResolution(sizes.drawableWidth, sizes.drawableHeight);
     LoadMainScene();
+    if (platformOptions.logFirstFrame) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                        PROCESS_START);
+        engine::Log::Info("main scene made after " + std::to_string(ms.count()) + " ms");
+    }
     platform->Run(engine);
     return 0;
 }

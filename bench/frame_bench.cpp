@@ -86,6 +86,7 @@ void TimeFrames(benchmark::State& state, const char* name, engine::Engine& eng, 
     // Every texture uploaded and the static layers settled before the timing.
     for (int i = 0; i < 30; ++i) oneFrame();
     std::vector<double> total, tick, build, draw;
+    double redrawn = 0;
     const sdl::DrawStats before = target.drawer().stats();
     for (auto _ : state) {
         for (int i = 0; i < FRAMES; ++i) {
@@ -96,6 +97,8 @@ void TimeFrames(benchmark::State& state, const char* name, engine::Engine& eng, 
             tick.push_back(stage[0]);
             build.push_back(stage[1]);
             draw.push_back(stage[2]);
+            const sdl::PixelBox area = target.drawer().lastDrawnArea();
+            redrawn += double(area.w) * area.h;
         }
     }
     for (auto* v : {&total, &tick, &build, &draw}) std::sort(v->begin(), v->end());
@@ -111,6 +114,7 @@ void TimeFrames(benchmark::State& state, const char* name, engine::Engine& eng, 
     const sdl::DrawStats& after = target.drawer().stats();
     state.counters["quads"] = static_cast<double>(after.quads - before.quads) / FRAMES;
     state.counters["scaled_px"] = static_cast<double>(after.scaledPixels - before.scaledPixels) / FRAMES;
+    state.counters["redrawn_px"] = redrawn / FRAMES;
     state.counters["partial"] = static_cast<double>(after.partialFrames - before.partialFrames) / FRAMES;
     const bool met = (goal.p50 <= 0 || p50 <= goal.p50) && (goal.p90 <= 0 || p90 <= goal.p90);
     std::printf("%-12s p50 %.2f ms, p90 %.2f ms; goal%s%s: %s\n", name, p50, p90,

@@ -45,8 +45,9 @@ one_run() {
         kill -TERM $pid; wait $pid || true
         hz=$(getconf CLK_TCK)
         inproc=$(sed -n "s/.*first frame presented after \([0-9]*\) ms.*/\1/p" "$log")
+        made=$(sed -n "s/.*main scene made after \([0-9]*\) ms.*/\1/p" "$log")
         cpu=$(awk -v a=$ticks0 -v b=$ticks1 -v hz=$hz -v ns=$((t1 - t0)) "BEGIN {printf \"%.1f\", 100 * (b - a) / hz / (ns / 1e9)}")
-        echo "$(( (shown - start) / 1000000 )) $inproc $rss $cpu $hwm"
+        echo "$(( (shown - start) / 1000000 )) $inproc $rss $cpu $hwm ${made:-0}"
     ' _ "$BIN" "$log" "$SETTLE" "$work/data" "${GAME_ARGS[@]+"${GAME_ARGS[@]}"}"
 }
 
@@ -65,6 +66,7 @@ grep -h "Drawing with" "$work"/log.* | head -1 | sed 's/^\[info\] //' || true
 echo "median (range) of $RUNS runs:"
 echo "  launch→first frame $(column 1 | median) ms ($(column 1 | range)); in-process $(column 2 | median) ms ($(column 2 | range))"
 echo "  VmRSS after ${SETTLE}s $(column 3 1024 | median) MB ($(column 3 1024 | range)); peak $(column 5 1024 | median) MB ($(column 5 1024 | range))"
+echo "  in-process to the main scene made $(column 6 | median) ms ($(column 6 | range)); the title takes touches 2.0 s later (its animation in: 0.5 + 1.0 + durationIn 0.5)"
 echo "  CPU over those ${SETTLE}s $(column 4 | median) % ($(column 4 | range))"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "goals: first frame <= 150 ms; VmRSS at 5 s <= 60 MB; peak <= 80 MB"

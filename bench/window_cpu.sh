@@ -5,6 +5,7 @@
 #   title     the title screen after its animation in, waiting (its play buttons pulse)
 #   row       interactive mode, the camera at "a", the characters idling
 #   bubbles   the bubbles game of "a"
+#   song      song mode, 5 s after it began: the camera pans while the characters sing
 #   hidden    the title with the window unmapped (hidden: nothing is drawn)
 #
 # and the resident memory at the end of each (VmRSS) and its peak (VmHWM). Each figure is the
@@ -18,7 +19,7 @@ set -euo pipefail
 BIN=${1:-build/release/zorbly}
 RUNS=${RUNS:-3}
 SPAN=${SPAN:-10}
-CASES=${CASES:-title row bubbles hidden}
+CASES=${CASES:-title row bubbles song hidden}
 W=1280 H=800
 [[ -x "$BIN" ]] || { echo "window_cpu.sh: no game binary at $BIN" >&2; exit 1; }
 for tool in xvfb-run xdotool; do
@@ -51,11 +52,16 @@ EOF
 }
 PLAY=$(point PlayButton)
 GAME1=$(point GameButton1)
-[[ -n "$PLAY" && -n "$GAME1" ]] || { echo "window_cpu.sh: the headless run found no PlayButton or GameButton1" >&2; exit 1; }
+printf 'wait 5\ntap SongButton\nquit\n' >"$work/where.zs"
+"$BIN" --headless --script "$work/where.zs" --trace "$work/where.jsonl" --screen ${W}x${H} \
+    --data-dir "$work/where-data2" >/dev/null 2>&1 || true
+SONG=$(point SongButton)
+[[ -n "$PLAY" && -n "$GAME1" && -n "$SONG" ]] ||
+    { echo "window_cpu.sh: the headless run found no PlayButton, GameButton1 or SongButton" >&2; exit 1; }
 
 one_run() {  # case -> "cpu% rssKB hwmKB"
     xvfb-run -a -s "-screen 0 ${W}x${H}x24" bash -c '
-        bin=$1; log=$2; span=$3; data=$4; what=$5; play=$6; game1=$7; w=$8; h=$9
+        bin=$1; log=$2; span=$3; data=$4; what=$5; play=$6; game1=$7; w=$8; h=$9; song=${10}
         ZORBLY_TIMING=1 "$bin" --data-dir "$data" --window ${w}x${h} 2>"$log" &
         pid=$!
         until grep -q "first frame presented" "$log" 2>/dev/null; do
@@ -68,6 +74,7 @@ one_run() {  # case -> "cpu% rssKB hwmKB"
         case $what in
             row) click $play; sleep 4 ;;
             bubbles) click $play; sleep 4; click $game1; sleep 6 ;;
+            song) click $song; sleep 5 ;;
             hidden) xdotool windowunmap "$win"; sleep 1 ;;
         esac
         ticks0=$(awk "{print \$14 + \$15}" /proc/$pid/stat)
@@ -81,7 +88,7 @@ one_run() {  # case -> "cpu% rssKB hwmKB"
         hz=$(getconf CLK_TCK)
         awk -v a=$ticks0 -v b=$ticks1 -v hz=$hz -v ns=$((t1 - t0)) -v rss=$rss -v hwm=$hwm \
             "BEGIN {printf \"%.2f %d %d\n\", 100 * (b - a) / hz / (ns / 1e9), rss, hwm}"
-    ' _ "$BIN" "$work/log" "$SPAN" "$work/data-$RANDOM" "$1" "$PLAY" "$GAME1" $W $H
+    ' _ "$BIN" "$work/log" "$SPAN" "$work/data-$RANDOM" "$1" "$PLAY" "$GAME1" $W $H "$SONG"
 }
 
 stats() {  # values on stdin -> "median (min–max)"
@@ -100,4 +107,4 @@ for what in $CASES; do
         "$what" "$cpu" "$SPAN" "$rss" "$hwm" "$RUNS"
 done
 echo "load average after: $(cut -d" " -f1-3 /proc/loadavg)"
-echo "goals: title <= 3 %, row <= 8 %, bubbles <= 12 %, hidden < 1 %; peak <= 80 MB"
+echo "goals: title <= 3 %, row <= 8 %, bubbles <= 12 %, song <= 35 %, hidden < 1 %; peak <= 80 MB"

@@ -94,6 +94,9 @@ public:
     const DrawStats& stats() const { return stats_; }
     /// SDL textures currently kept.
     size_t cachedTextureCount() const { return textures_.size(); }
+    /// Bytes of pixels this renderer keeps: uploaded textures, static layers, pictures kept
+    /// scaled and the texture scaled copies are made in.
+    size_t KeptBytes() const;
     const MaskCompositor& maskCompositor() const { return masks_; }
     /// Drops every uploaded texture (they are uploaded again when next drawn).
     void ClearCache();
@@ -104,7 +107,9 @@ public:
     /// target, and nothing when no quad changed. Needs a target that keeps its pixels.
     void SetPartialRedraw(bool on);
     bool partialRedraw() const { return partialRedraw_; }
-    /// What the last Draw changed on the target, in output pixels; empty (w = 0) when nothing.
+    /// What the last Draw changed on the target, in output pixels: the rectangles, and the box
+    /// around them; empty (w = 0) when nothing.
+    const std::vector<PixelBox>& lastDrawnAreas() const { return drawn_; }
     PixelBox lastDrawnArea() const { return lastDrawn_; }
     /// Static layers (on by default where the renderer can draw into textures).
     void SetStaticLayers(bool on);
@@ -128,6 +133,7 @@ private:
         std::vector<engine::DrawQuad> baked;     // what the texture shows
         std::vector<engine::DrawQuad> previous;  // the pass's quads in the previous frame
         int growFrames = 0;                      // frames more quads than `baked` kept still
+        bool usable = false;                     // this frame draws from it
     };
     /// A layer pays off from this many quads.
     static constexpr size_t MIN_LAYER_QUADS = 2;
@@ -136,20 +142,37 @@ private:
 
     /// The SDL texture for `texture` at its current version; null when it cannot be made.
     Uploaded* Upload(const engine::TexturePtr& texture);
-    /// Clears the pass and draws its static layer; returns how many of its quads that covered.
-    size_t DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW,
-                          int outH);
+    /// Brings the pass's static layer up to date (drawing it anew when that pays); returns how
+    /// many of the pass's quads it covers (0: there is none to use).
+    size_t PrepareBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW,
+                             int outH);
+    /// Within the clip: the pass's static layer, or its clear colour when it has none.
+    void PaintBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip);
+    void ClearPass(const engine::CameraPass& pass, const SDL_Rect& clip);
     /// Draws quads[first, end).
     void DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
                    size_t end = SIZE_MAX);
     void AddQuad(const engine::DrawQuad& quad);
     /// The clip for drawing: `rect` (null: everything) within the frame's redraw area.
     void ApplyClip(const SDL_Rect* rect);
-    /// The output rectangle around what differs between two frames; nullopt when nothing does.
-    std::optional<PixelBox> ChangedArea(const engine::DrawFrame& before, const engine::DrawFrame& now,
-                                        int outW, int outH) const;
+    /// Output rectangles around what differs between two frames (a few, apart from each other);
+    /// empty when nothing does.
+    std::vector<PixelBox> ChangedAreas(const engine::DrawFrame& before, const engine::DrawFrame& now,
+                                       int outW, int outH) const;
+    /// Rectangles of changes are merged down to at most this many.
+    static constexpr size_t MAX_REDRAW_AREAS = 8;
     /// The quad reaches into the frame's redraw area.
     bool Touches(const engine::DrawQuad& quad) const;
+    enum class RectFit { Nothing, Triangles, Copy };
+    /// Where an upright quad lands (output pixels) and which texels it shows: Nothing to see, a
+    /// texture part that must go as Triangles, or a rectangle to Copy.
+    RectFit FitRect(const engine::DrawQuad& quad, SDL_FRect& dst, SDL_Rect& src, bool& flipX,
+                    bool& flipY) const;
+    /// Software: draws an upright textured quad through CopyScaled when it is drawn scaled; false
+    /// when it is not (it goes as an SDL copy or as triangles).
+    bool CopyScaledRect(const engine::DrawQuad& quad);
+    /// Every texel opaque, for the texture's current version (kept per version).
+    bool OpaqueNow(const engine::TexturePtr& texture);
     /// Draws an upright quad as a rectangle copy (or fill); false when it must go as triangles.
     bool CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
     /// Draws a turned rectangular quad as a turned copy; false when it must go as triangles.
@@ -202,8 +225,16 @@ private:
     static constexpr int64_t MAX_SCALED_CACHE_SHARE = 2;
     /// ... and all kept ones together at most this many.
     static constexpr int64_t MAX_SCALED_CACHE_TOTAL = 4;
+    /// ... and never more than this many pixels (64 MB), whatever the target's size.
+    static constexpr int64_t MAX_SCALED_CACHE_PIXELS = 16 * 1024 * 1024;
     static constexpr uint64_t SCALED_CACHE_FRAMES = 2;
     std::unordered_map<ScaledKey, ScaledPicture, ScaledKeyHash> scaledCache_;
+    struct Opacity {
+        std::weak_ptr<engine::Texture> texture;
+        uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::unordered_map<const engine::Texture*, Opacity> opacity_;
     int64_t scaledCachePixels_ = 0;
     // What was drawn scaled in the previous frame and in this one.
     std::unordered_set<ScaledKey, ScaledKeyHash> scaledSeen_, scaledSeenNow_;
@@ -216,6 +247,7 @@ private:
     int previousOutW_ = 0, previousOutH_ = 0;
     PixelBox frameClip_;
     PixelBox lastDrawn_;
+    std::vector<PixelBox> drawn_;
 };
 
 }  // namespace sdl

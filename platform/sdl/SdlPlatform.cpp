@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -178,14 +179,16 @@ void SdlPlatform::Run(engine::Engine& engine) {
                     if (WriteRendererPng(window_->renderer(), path))
                         engine::Log::Info("[SdlPlatform] Wrote the window's picture to " + path);
                 }
-                // A software window shows its surface: only the part drawn again has to go out.
+                // A software window shows its surface: only the parts drawn again have to go out.
                 const PixelBox area = drawer.lastDrawnArea();
                 WindowSizes out = window_->Sizes();
                 if (drawer.partialRedraw() && !capture && !shotRequested && area.w > 0 && area.h > 0 &&
                     (area.w < out.drawableWidth || area.h < out.drawableHeight)) {
                     SDL_RenderFlush(window_->renderer());
-                    const SDL_Rect rect{area.x, area.y, area.w, area.h};
-                    if (SDL_UpdateWindowSurfaceRects(window_->window(), &rect, 1) == 0)
+                    std::vector<SDL_Rect> rects;
+                    for (const PixelBox& b : drawer.lastDrawnAreas()) rects.push_back({b.x, b.y, b.w, b.h});
+                    if (SDL_UpdateWindowSurfaceRects(window_->window(), rects.data(),
+                                                     static_cast<int>(rects.size())) == 0)
                         ++presented_;
                     else
                         Present();
@@ -228,7 +231,9 @@ void SdlPlatform::Run(engine::Engine& engine) {
     engine::Text::SetRenderHook({});
     if (options_.logFirstFrame)
         engine::Log::Info("presented " + std::to_string(presented_) + " frames in " +
-                          std::to_string(static_cast<int>(Seconds(Clock::now() - runStart) * 1000)) + " ms");
+                          std::to_string(static_cast<int>(Seconds(Clock::now() - runStart) * 1000)) +
+                          " ms; the renderer keeps " + std::to_string(drawer.KeptBytes() / 1024) +
+                          " KB of pixels");
 }
 
 }  // namespace sdl

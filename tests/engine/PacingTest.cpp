@@ -84,10 +84,11 @@ TEST(PacingTest, NextScheduledWorkIsTheNearestDueThing) {
         EXPECT_EQ(h.engine().SecondsUntilScheduledWork(), NEVER);
         c.schedule(go, waiter);
         const double due = h.engine().SecondsUntilScheduledWork();
-        if (c.expected == NEVER)
+        if (c.expected == NEVER) {
             EXPECT_EQ(due, NEVER);
-        else
+        } else {
             EXPECT_NEAR(due, c.expected, 1e-3);
+        }
     }
 }
 

@@ -398,6 +398,28 @@ TEST_F(OffscreenRenderTest, ScaledPicturesRedrawnInPartsMatchThemselvesDrawnWhol
     EXPECT_GE(stats.scaledCacheFills, 1u);  // a picture kept at its size was drawn from the cache
 }
 
+TEST_F(OffscreenRenderTest, ChangesApartAreRedrawnApartAndLeaveThePictureAsDrawnAfresh) {
+    Sprite(Checked(20, 10), {0, 0, 0}, 0);
+    Sprite(Checked(20, 10), {3, 1, 0}, 0);  // still, under the movers
+    SpriteRenderer* left = Sprite(Solid({0, 255, 0, 160}, 6, 6), {-8, -3, 0}, 1);
+    SpriteRenderer* right = Sprite(Solid({255, 0, 0, 160}, 6, 6), {8, 3, 0}, 1);
+    for (int f = 0; f < 6; ++f) {
+        left->transform()->SetPosition({-8 + 0.3f * f, -3, 0});
+        right->transform()->SetPosition({8, 3 - 0.2f * f, 0});
+        DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
+        if (f > 0) {
+            EXPECT_EQ(target.drawer().lastDrawnAreas().size(), 2u) << "frame " << f;
+        }
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(frame);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
+        ASSERT_EQ(differences, 0) << "frame " << f;
+    }
+}
+
 TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
     Sprite(Solid({255, 0, 0, 255}), {0, 0, 0});
     Render();
