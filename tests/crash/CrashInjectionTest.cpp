@@ -45,16 +45,32 @@ tapeach "Bubble_* b" 0.4
 wait 9
 )";
 
+/// A store line as the trace showed it: when (wall seconds from the start), and after which
+/// script line (0: before the first), and how long after that line showed up.
+struct Write {
+    double at = 0;
+    int afterLine = 0;
+    double sinceLine = 0;
+};
+
+/// When to kill: `delay` seconds after script line `line` shows up in the trace (0: after the
+/// start), or never when `line` is negative.
+struct KillPlan {
+    int line = -1;
+    double delay = 0;
+};
+
 struct Outcome {
     int code = -1;        // exit code, or 128 + signal
     bool killed = false;  // by us
     double seconds = 0;
-    std::vector<double> writes;  // wall seconds from the start at which a store line showed up
+    std::vector<Write> writes;
+    int storeLinesWhenKilled = 0;
 };
 
-/// Starts the game on `data`; kills it after `killAfter` seconds (never when negative). Notes when
-/// the trace shows store lines, polling it every 2 ms.
-Outcome Play(const fs::path& work, const fs::path& data, double killAfter) {
+/// Starts the game on `data` and kills it as planned. Follows the trace (every 2 ms) for its
+/// script and store lines.
+Outcome Play(const fs::path& work, const fs::path& data, KillPlan plan) {
     const fs::path trace = work / "trace.jsonl";
     fs::remove(trace);
     const auto start = Clock::now();
@@ -76,23 +92,33 @@ Outcome Play(const fs::path& work, const fs::path& data, double killAfter) {
     Outcome run;
     std::streamoff read = 0;  // bytes of the trace looked at so far
     std::string pending;      // the end of a line not yet complete
+    int lastLine = 0;
+    double lastLineAt = 0;
+    double killAt = plan.line == 0 ? plan.delay : -1;
     int status = 0;
     for (;;) {
         const double now = std::chrono::duration<double>(Clock::now() - start).count();
         if (waitpid(pid, &status, WNOHANG) == pid) break;
-        if (killAfter >= 0 && now >= killAfter && !run.killed) {
+        if (killAt >= 0 && now >= killAt && !run.killed) {
             kill(pid, SIGKILL);
             run.killed = true;
+            run.storeLinesWhenKilled = static_cast<int>(run.writes.size());
         }
         std::ifstream in(trace, std::ios::binary);
         in.seekg(read);
         std::string more((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         read += static_cast<std::streamoff>(more.size());
         pending += more;
-        for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1))
-            if (pending.compare(0, eol, "") != 0 &&
-                pending.substr(0, eol).find("\"kind\":\"store\"") != std::string::npos)
-                run.writes.push_back(now);
+        for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
+            const std::string line = pending.substr(0, eol);
+            if (line.find("\"kind\":\"store\"") != std::string::npos)
+                run.writes.push_back({now, lastLine, now - lastLineAt});
+            if (auto at = line.find("\"kind\":\"script\",\"line\":"); at != std::string::npos) {
+                lastLine = std::atoi(line.c_str() + at + 23);
+                lastLineAt = now;
+                if (lastLine == plan.line) killAt = now + plan.delay;
+            }
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -202,45 +228,56 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     std::printf("crash injection: %d kills, ZORBLY_KILL_SEED=%u\n", kills, seed);
     std::mt19937 random(seed);
 
-    // A whole run first: how long one lasts, and when it writes.
-    Outcome reference = Play(work, work / "reference", -1);
+    // A whole run first: how long one lasts, and when it writes, measured from the script line
+    // before each write (the first start's defaults, each win's star).
+    Outcome reference = Play(work, work / "reference", {});
     ASSERT_EQ(reference.code, 0) << "the uninterrupted run failed; see " << work / "err.txt";
     ASSERT_FALSE(reference.writes.empty());
     const Stored done = Read(work / "reference" / "prefs.sqlite3");
     ASSERT_EQ(done.values.at("alphabet_a"), "1000");
     ASSERT_EQ(done.values.at("alphabet_b"), "1000");
+    std::map<int, std::vector<Write>> phases;  // writes by the script line they follow
+    for (const Write& w : reference.writes) phases[w.afterLine].push_back(w);
 
-    // Rounds on a fresh folder: up to five killed runs, then one that must finish.
+    // Rounds on a fresh folder: up to five killed runs, then one that must finish. Half the kills
+    // fall anywhere in the run; half within 30 ms of a write (a phase picked evenly, a write in it).
     constexpr int KILLS_PER_ROUND = 5;
-    int killed = 0, finished = 0, round = 0;
-    std::map<std::string, int> whenKilled;  // what the killed runs had written when they died
+    int killed = 0, finished = 0, round = 0, nearWrites = 0, afterSomeWrite = 0;
     while (killed < kills) {
         const fs::path data = work / ("round-" + std::to_string(round++));
         Stored last = Read(data / "prefs.sqlite3");
         for (int k = 0; k < KILLS_PER_ROUND && killed < kills; ++k) {
-            double at;
-            if (random() % 2 == 0) {
-                at = std::uniform_real_distribution<double>(0.0, reference.seconds)(random);
-            } else {  // within 30 ms of a moment the game writes
-                const double write = reference.writes[random() % reference.writes.size()];
-                at = std::max(0.0, write + std::uniform_real_distribution<double>(-0.03, 0.03)(random));
+            KillPlan plan;
+            const bool nearWrite = random() % 2 == 1;
+            if (!nearWrite) {
+                plan = {0, std::uniform_real_distribution<double>(0.0, reference.seconds)(random)};
+            } else {
+                auto phase = phases.begin();
+                std::advance(phase, static_cast<long>(random() % phases.size()));
+                const Write& w = phase->second[random() % phase->second.size()];
+                const double base = phase->first == 0 ? w.at : w.sinceLine;
+                plan = {phase->first,
+                        std::max(0.0, base + std::uniform_real_distribution<double>(-0.03, 0.03)(random))};
             }
-            Outcome run = Play(work, data, at);
+            Outcome run = Play(work, data, plan);
+            const std::string when = "after a kill " + std::to_string(plan.delay) + " s after script line " +
+                                     std::to_string(plan.line) + " (seed " + std::to_string(seed) + ")";
             if (!run.killed) {
                 ASSERT_EQ(run.code, 0) << "a run ended by itself with an error; see " << work / "err.txt";
             } else {
                 ++killed;
-                ++whenKilled[std::to_string(run.writes.size()) + " store lines"];
+                nearWrites += nearWrite;
+                afterSomeWrite += run.storeLinesWhenKilled > 0;
             }
             const Stored now = Read(data / "prefs.sqlite3");
-            ASSERT_EQ(now.integrity, "ok") << "after a kill at " << at << " s (seed " << seed << ")";
-            ASSERT_EQ(Invalid(now), "") << "after a kill at " << at << " s (seed " << seed << ")";
-            ASSERT_EQ(Backwards(last, now), "") << "after a kill at " << at << " s (seed " << seed << ")";
-            ASSERT_TRUE(SetAside(data).empty()) << SetAside(data)[0] << " (seed " << seed << ")";
+            ASSERT_EQ(now.integrity, "ok") << when;
+            ASSERT_EQ(Invalid(now), "") << when;
+            ASSERT_EQ(Backwards(last, now), "") << when;
+            ASSERT_TRUE(SetAside(data).empty()) << SetAside(data)[0] << " " << when;
             last = now;
         }
         // The game starts again on what the kills left and plays to the end.
-        Outcome run = Play(work, data, -1);
+        Outcome run = Play(work, data, {});
         ASSERT_EQ(run.code, 0) << "the run after the kills failed (seed " << seed << "); see "
                                << work / "err.txt";
         ++finished;
@@ -251,10 +288,10 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
         EXPECT_TRUE(SetAside(data).empty());
         fs::remove_all(data);
     }
-    std::printf("crash injection: %d kills in %d rounds, %d restarts played to the end, nothing lost\n",
-                killed, round, finished);
-    for (const auto& [what, n] : whenKilled)
-        std::printf("  killed with %s in the trace: %d\n", what.c_str(), n);
+    std::printf(
+        "crash injection: %d kills in %d rounds (%d within 30 ms of a write, %d after the run had "
+        "written), %d restarts played to the end, nothing lost\n",
+        killed, round, nearWrites, afterSomeWrite, finished);
 }
 
 }  // namespace
