@@ -6,6 +6,7 @@
 #include "content/PlaceholderGameScene.h"
 #include "content/bubbles/BubblesScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/favourites/FavoritesScene.h"
 #include "core/LetterSoundGroup.h"
 #include "core/MiniGameTable.h"
 #include "engine/SceneManager.h"
@@ -13,6 +14,7 @@
 void Content::RegisterAll() {
     // The mini-games, each supplying its row of the mini-game table as it registers.
     RegisterBubblesScene();
+    RegisterFavoritesScene();
 
     // Every game of the table that nothing has registered yet: a placeholder game, so the road
     // of a mini-game can be walked before the game exists. After the real games, so a real
