@@ -73,6 +73,7 @@ void DragItem::SetDrifting(bool value) {
 void DragItem::OnPointerDown(engine::PointerEventData& eventData) {
     if (isLocked_ || heldBy_) return;
     heldBy_ = eventData.pointerId;
+    tapBy_.reset();
     hasDragged = false;
     engine::Tween::Cancel(gameObject());
     // Held still where it is: neither the drift nor an interrupted spring back moves it now.
@@ -95,7 +96,13 @@ void DragItem::OnPointerUp(engine::PointerEventData& eventData) {
         .SetEase(engine::EaseType::EaseOutQuint);
     if (hasDragged) return;  // the drag end releases it
     heldBy_.reset();
-    PressUpNoDragEvent.Raise(this);
+    tapBy_ = eventData.pointerId;
+}
+
+void DragItem::OnPointerClick(engine::PointerEventData& eventData) {
+    if (!tapBy_ || *tapBy_ != eventData.pointerId) return;
+    tapBy_.reset();
+    if (!isLocked_) PressUpNoDragEvent.Raise(this);
 }
 
 void DragItem::OnBeginDrag(engine::PointerEventData& eventData) {

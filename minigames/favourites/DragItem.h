@@ -5,6 +5,8 @@
 // one is lifted, so several fingers on one item count once):
 //   press         scale to clickScale over 0.05 s, DragPressEvent, drawn on top (order 100)
 //   lift          scale back to 1 over 0.1 s; PressUpNoDragEvent when it never turned into a drag
+//                 (raised with the event system's click, so a touch the system takes away, which
+//                 is released without a click, chooses nothing)
 //   drag begin    DragBeginEvent; from then on the press is a drag
 //   drag step     destPosition = the finger's point in the world; DragEvent; the item follows it
 //                 by a factor of frame time × dragSpeed per frame
@@ -36,6 +38,7 @@ class TargetSlots;
 class DragItem : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
+                 public engine::IPointerClickHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
@@ -118,6 +121,7 @@ public:
     // --- Input ---------------------------------------------------------------------------------
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -137,4 +141,6 @@ private:
     std::string letter_;
     /// The pointer that holds the item, from its press to its release.
     std::optional<int> heldBy_;
+    /// The pointer that was just lifted without a drag; its click makes the tap.
+    std::optional<int> tapBy_;
 };

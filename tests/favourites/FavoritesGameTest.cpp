@@ -536,6 +536,51 @@ TEST_F(FavoritesGameTest, SeveralFingersOnOneItemCountOnce) {
     EXPECT_EQ(game->selectedItems.size(), 3u);
 }
 
+TEST_F(FavoritesGameTest, ADragEndsWellWhileASecondFingerHoldsAnotherItem) {
+    Start();
+    std::vector<DragItem*> correct = Items(true);
+    // Finger 1 holds one item; finger 0 drags another onto the heart, then a third away.
+    engine::InputFeed::PointerDown(1, ScreenOf(correct[1]));
+    h.RunFrames(1);
+    Drag(correct[0], HeartOnScreen(), 0);
+    EXPECT_TRUE(InHeart(correct[0]));
+    const Vector3 home = correct[2]->startPosition;
+    Drag(correct[2], ScreenOf(Vector3{2, 3.3f, 0}), 0);
+    h.RunFor(1.2);
+    EXPECT_NEAR(Vector3::Distance(correct[2]->transform()->position(), home), 0, 1e-3);
+    EXPECT_FALSE(correct[2]->IsLocked());
+    // The held one is chosen when its finger lifts.
+    EXPECT_TRUE(correct[1]->IsHeld());
+    engine::InputFeed::PointerUp(1, ScreenOf(correct[1]));
+    h.RunFrames(1);
+    EXPECT_TRUE(InHeart(correct[1]));
+    EXPECT_EQ(game->selectedItems.size(), 2u);
+}
+
+TEST_F(FavoritesGameTest, ATouchTheSystemTakesAwayChoosesNothingAndLosesNothing) {
+    Start();
+    DragItem* tapped = Items(true)[0];
+    engine::InputFeed::PointerDown(0, ScreenOf(tapped));
+    h.RunFrames(1);
+    engine::InputFeed::PointerCancel(0);
+    h.RunFrames(1);
+    DragItem* dragged = Items(true)[1];
+    const Vector3 home = dragged->startPosition;
+    DragTo(ScreenOf(dragged), HeartOnScreen());
+    engine::InputFeed::PointerCancel(0);
+    h.RunFrames(1);
+    h.RunFor(1.2);
+    EXPECT_TRUE(game->selectedItems.empty());
+    EXPECT_EQ(h.CueCount("fav_item_correct"), 0u);
+    for (DragItem* item : {tapped, dragged}) {
+        EXPECT_FALSE(item->IsLocked());
+        EXPECT_FALSE(item->IsHeld());
+    }
+    EXPECT_NEAR(Vector3::Distance(dragged->transform()->position(), home), 0, 1e-3) << "back in its place";
+    Tap(tapped);
+    EXPECT_TRUE(InHeart(tapped)) << "and a real tap chooses it";
+}
+
 TEST_F(FavoritesGameTest, QuickCorrectChoicesCheckForCompletionOnceAfterTheLast) {
     Options o;
     o.numCorrect = 2;
