@@ -8,7 +8,6 @@
 
 #include "art/Fonts.h"
 #include "content/Content.h"
-#include "content/DemoScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
@@ -20,18 +19,24 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredPreferences.h"
+#include "engine/UrlOpener.h"
+#include "engine/UserFiles.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
+#include "parents/ParentGateLog.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/headless/HeadlessUrlOpener.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TraceWriter.h"
+#include "platform/sdl/DesktopUrlOpener.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "platform/sdl/TexturePng.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -98,7 +103,6 @@ int App::Run() {
         return 1;
     }
     Content::RegisterAll();
-    DemoScene::Register();
     if (options_.screenshot) return RunScreenshot();
     if (options_.headless) return RunHeadless();
     return RunWindowed();
@@ -108,15 +112,22 @@ void App::SetUpEngine(bool withDevice) {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
     engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
     engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    // The child's pictures are kept beside the progress.
+    engine::UserFiles::SetFolder(dataDir);
+    sdl::TexturePng::Install();
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
         InstallHeadlessAudio();
+    // Only a windowed run opens addresses with the desktop; a headless one just notes them.
+    if (withDevice)
+        engine::UrlOpener::Install(std::make_unique<sdl::DesktopUrlOpener>());
+    else
+        engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
 }
 
 void App::LoadMainScene() {
-    const char* name = engine::SceneManager::IsSceneRegistered("main") ? "main" : DemoScene::SCENE_NAME;
-    engine::SceneManager::LoadScene(name);
+    engine::SceneManager::LoadScene("main");
 }
 
 void App::InstallHeadlessAudio() {
@@ -135,11 +146,12 @@ int App::RunHeadless() {
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
-    const float frame = 1.0f / 60;
+    const float frame = engine::FRAME_SECONDS;
     auto next = std::chrono::steady_clock::now();
     for (;;) {
         engine.Tick(frame);
-        next += std::chrono::microseconds(16667);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(frame));
         std::this_thread::sleep_until(next);
     }
 }
@@ -190,9 +202,29 @@ int App::RunScript() {
             *shown = name;
             trace.Record("screen", {{"name", name}});
         });
-        trace.AddCloseAction([observer, hook, &engine] {
+        // Addresses the game asks to open: opened by nobody, written down as "url" lines.
+        engine::UrlOpener::Install(
+            std::make_unique<headless::HeadlessUrlOpener>([&trace](const std::string& url) {
+                trace.Record("url", {{"url", url}});
+            }));
+        int gates = ParentGateLog::AddObserver([&trace](const ParentGateLog::Challenge& challenge) {
+            headless::TraceFields fields{{"gate", challenge.gate}, {"name", challenge.name}};
+            if (challenge.gate == "sum" && challenge.numbers.size() == 2) {
+                fields.emplace_back("first", challenge.numbers[0]);
+                fields.emplace_back("second", challenge.numbers[1]);
+            } else {
+                std::string digits;
+                for (int n : challenge.numbers) digits += std::to_string(n);
+                fields.emplace_back("digits", digits);
+            }
+            fields.emplace_back("answer", challenge.answer);
+            trace.Record("gate", fields);
+        });
+        trace.AddCloseAction([observer, hook, gates, &engine] {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
+            ParentGateLog::RemoveObserver(gates);
+            engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
         });
     };
     int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);
@@ -207,7 +239,7 @@ int App::RunScreenshot() {
     sdl::TextRasterizer text;
     text.Install();
     LoadMainScene();
-    headless::HeadlessClock(1.0f / 60).RunFor(engine, options_.screenshotAfter);
+    headless::HeadlessClock(engine::FRAME_SECONDS).RunFor(engine, options_.screenshotAfter);
     engine::DrawFrame frame = engine::RenderQueue::Build();
     sdl::OffscreenTarget target(w, h);
     if (!target.valid()) {

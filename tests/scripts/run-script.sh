@@ -21,6 +21,11 @@
 #   #second-run               run the script a second time with the same data folder (stored
 #                             progress carries over) and check the "-2" expectations on it:
 #   #expect-exit-2: N   #expect-trace-2: TEXT   #expect-no-trace-2: TEXT   #expect-stderr-2: TEXT
+#   #gate-replay              run a second time on a fresh data folder (so, with the same --seed,
+#                             the run is the same up to its gate) with every "#gate-keys" line of
+#                             the script replaced by taps on Key0 … Key9 typing the "answer" of the
+#                             last "gate" line of the first run's trace; check the "-2"
+#                             expectations on it. (#gate-keys is an ordinary comment in run 1.)
 # TEXT is literal (no patterns) and runs to the end of the line; one blank after the colon is
 # dropped. Any other "#expect..." directive is a mistake and fails the test. Ordinary comments
 # are left alone.
@@ -71,8 +76,8 @@ has_flag() {
 }
 
 # The first line that looks like a directive but is none (a typo would silently check nothing).
-known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#second-run[[:space:]]*$'
-bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args)' |
+known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#(second-run|gate-replay|gate-keys)[[:space:]]*$'
+bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args|gate-)' |
       grep -v -E "^[0-9]+:($known)" | cut -d: -f1 | head -n 1)
 if [[ -n $bad ]]; then
     echo "run-script.sh: $name:$bad: unknown directive: $(sed -n "${bad}p" -- "$script")" >&2
@@ -108,7 +113,7 @@ check_run() {
     local ok=1
 
     (cd -- "$work" && timeout --kill-after=10 "${ZORBLY_SCRIPT_TIMEOUT:-300}" \
-        "$zorbly" --headless --script "$script" --trace "$trace" --data-dir "$work/data" "${extra_args[@]}" \
+        "$zorbly" --headless --script "${run_script:-$script}" --trace "$trace" --data-dir "$work/data" "${extra_args[@]}" \
         >"$work/stdout-$run.txt" 2>"$err")
     local code=$?
     touch -- "$trace"
@@ -165,8 +170,25 @@ check_run() {
 check_run 1 ""
 if has_flag second-run; then
     check_run 2 "-2"
+elif has_flag gate-replay; then
+    # The answer the first run's last gate asked for, typed where the script says.
+    answer=$(grep -F '"kind":"gate"' -- "$work/trace-1.jsonl" | tail -n 1 |
+             sed -n 's/.*"answer":"\([0-9]*\)".*/\1/p')
+    if [[ -z $answer ]]; then
+        fail "run 1: no gate line to take the answer from"
+    else
+        run_script="$work/replay-$(basename -- "$script")"
+        sed 's/\r$//' -- "$script" | awk -v answer="$answer" '
+            /^#gate-keys[[:space:]]*$/ {
+                for (i = 1; i <= length(answer); i++) print "tap Key" substr(answer, i, 1) "\nwait 0.3"
+                next
+            }
+            { print }' >"$run_script"
+        rm -rf -- "$work/data" && mkdir -p -- "$work/data"
+        check_run 2 "-2"
+    fi
 elif sed 's/\r$//' -- "$script" | grep -q -E '^#expect-[a-z-]+-2:'; then
-    echo "run-script.sh: $name: there are -2 expectations but no #second-run line" >&2
+    echo "run-script.sh: $name: there are -2 expectations but no #second-run or #gate-replay line" >&2
     exit 1
 fi
 
