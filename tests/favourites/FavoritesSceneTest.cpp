@@ -40,12 +40,6 @@ using engine::Vector2;
 using engine::Vector3;
 using testing_support::Harness;
 
-// Pictures are drawn with Pango; fontconfig's caches live as long as the process and the leak
-// checker cannot follow them.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 /// An axis-aligned box in the game's world (x, y).
