@@ -27,7 +27,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// Two bubbles games, on "a" and "b". From the third start on the same folder the rate prompt's
+// question may cover the title: it is answered no (which it remembers) when it is there.
 constexpr const char* SCRIPT = R"(wait 4
+try tap AlertNo
 tap PlayButton
 wait 3
 tap GameButton1
@@ -142,11 +145,23 @@ std::string Invalid(const Stored& s) {
                 return key + " = " + value;
         } else if (key.starts_with("settings_")) {
             if (value != "0" && value != "1") return key + " = " + value;
+        } else if (key.starts_with("rateprompt_")) {
+            // The rate prompt's own counters and times: whole numbers.
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+                return key + " = " + value;
         } else {
             return "unexpected key " + key;
         }
     }
     return "";
+}
+
+/// The progress and settings, without the rate prompt's counters (which count every start).
+std::map<std::string, std::string> GameKeys(const Stored& s) {
+    std::map<std::string, std::string> keys;
+    for (const auto& [key, value] : s.values)
+        if (!key.starts_with("rateprompt_")) keys.emplace(key, value);
+    return keys;
 }
 
 /// A key that went missing, or a finished game that is unfinished again.
@@ -231,7 +246,7 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
         const Stored after = Read(data / "prefs.sqlite3");
         ASSERT_EQ(after.integrity, "ok");
         EXPECT_EQ(Backwards(last, after), "");
-        EXPECT_EQ(after.values, done.values) << "seed " << seed;
+        EXPECT_EQ(GameKeys(after), GameKeys(done)) << "seed " << seed;
         EXPECT_TRUE(SetAside(data).empty());
         fs::remove_all(data);
     }

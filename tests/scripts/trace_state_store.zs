@@ -17,7 +17,8 @@
 #expect-no-trace: "level":"error"
 #expect-trace-2: "kind":"progress","alphabet_a":"1000"
 #expect-trace-2: "kind":"event","name":"MINIGAME_COMPLETE","data":{"game":"Bubbles","letter":"a"}
-#expect-no-trace-2: "kind":"store"
+#expect-no-trace-2: "kind":"store","key":"alphabet_a"
+#expect-no-trace-2: "kind":"store","key":"settings_
 #expect-no-trace-2: "level":"error"
 wait 5
 tap PlayButton
