@@ -597,9 +597,8 @@ bool DrawFrameRenderer::OpaqueNow(const engine::TexturePtr& texture) {
     auto it = opacity_.find(texture.get());
     if (it == opacity_.end() || it->second.texture.expired() || it->second.version != texture->version())
         it = opacity_
-                 .insert_or_assign(texture.get(),
-                                   Opacity{texture, texture->version(),
-                                           IsOpaque(*texture, {0, 0, texture->width(), texture->height()})})
+                 .insert_or_assign(texture.get(), Opacity{texture, texture->version(),
+                                                          IsOpaque(*texture, texture->bounds())})
                  .first;
     return it->second.opaque;
 }
