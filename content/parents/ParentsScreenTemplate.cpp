@@ -212,8 +212,9 @@ void BuildAbout(RectTransform* panel, const Layout& l) {
     auto* helpPanel = help->gameObject()->AddComponent<MuteHelpPanel>();
     helpPanel->totalNumClicks = 4;
     helpPanel->clickTimeout = 1;
-    ParentsUI::Label("HelpText", help->transform(), {0, 1}, {l.contentW / 2, -88}, {l.contentW - 60, 150},
-                     ParentsUI::Copy("parents", "mute_help"), BODY);
+    // Clear of the close button in the card's top-right corner.
+    ParentsUI::Label("HelpText", help->transform(), {0, 1}, {30 + (l.contentW - 130) / 2, -100},
+                     {l.contentW - 130, 170}, ParentsUI::Copy("parents", "mute_help"), BODY);
     engine::Button* close = ParentsUI::PictureButton("MuteHelpClose", help->transform(),
                                                      ParentsArt::Close(56), {1, 1}, {-36, -36}, {56, 56});
     close->onClick.Add(helpPanel, &MuteHelpPanel::Hide);
@@ -259,7 +260,8 @@ engine::Slider* SwitchRow(const std::string& name, RectTransform* panel, const L
     handleArea->SetOffsetMin({H / 2, 0});
     handleArea->SetOffsetMax({-H / 2, 0});
     engine::Image* knob =
-        ParentsUI::Picture("Handle", handleArea, ParentsArt::Knob(104), {0, 0.5f}, {0, 0}, {H - 8, -8});  // stretched over the area's height by the slider: 4 px clear
+        ParentsUI::Picture("Handle", handleArea, ParentsArt::Knob(104), {0, 0.5f}, {0, 0},
+                           {H - 8, -8});  // stretched over the area's height by the slider: 4 px clear
     knob->raycastTarget = false;
     slider->fillRect = fill;
     slider->handleRect = static_cast<RectTransform*>(knob->transform());
