@@ -8,7 +8,6 @@
 
 #include "art/Fonts.h"
 #include "content/Content.h"
-#include "content/DemoScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "engine/AudioManager.h"
@@ -21,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/StoredPreferences.h"
 #include "engine/UrlOpener.h"
+#include "engine/UserFiles.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
 #include "engine/render/RenderQueue.h"
@@ -36,6 +36,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "platform/sdl/TexturePng.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -102,7 +103,6 @@ int App::Run() {
         return 1;
     }
     Content::RegisterAll();
-    DemoScene::Register();
     if (options_.screenshot) return RunScreenshot();
     if (options_.headless) return RunHeadless();
     return RunWindowed();
@@ -112,6 +112,9 @@ void App::SetUpEngine(bool withDevice) {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
     engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
     engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    // The child's pictures are kept beside the progress.
+    engine::UserFiles::SetFolder(dataDir);
+    sdl::TexturePng::Install();
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
@@ -124,8 +127,7 @@ void App::SetUpEngine(bool withDevice) {
 }
 
 void App::LoadMainScene() {
-    const char* name = engine::SceneManager::IsSceneRegistered("main") ? "main" : DemoScene::SCENE_NAME;
-    engine::SceneManager::LoadScene(name);
+    engine::SceneManager::LoadScene("main");
 }
 
 void App::InstallHeadlessAudio() {
@@ -144,11 +146,12 @@ int App::RunHeadless() {
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
-    const float frame = 1.0f / 60;
+    const float frame = engine::FRAME_SECONDS;
     auto next = std::chrono::steady_clock::now();
     for (;;) {
         engine.Tick(frame);
-        next += std::chrono::microseconds(16667);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(frame));
         std::this_thread::sleep_until(next);
     }
 }
@@ -236,7 +239,7 @@ int App::RunScreenshot() {
     sdl::TextRasterizer text;
     text.Install();
     LoadMainScene();
-    headless::HeadlessClock(1.0f / 60).RunFor(engine, options_.screenshotAfter);
+    headless::HeadlessClock(engine::FRAME_SECONDS).RunFor(engine, options_.screenshotAfter);
     engine::DrawFrame frame = engine::RenderQueue::Build();
     sdl::OffscreenTarget target(w, h);
     if (!target.valid()) {

@@ -60,6 +60,10 @@ enum class FrameStage { Input, Audio, Pointer, Tweens, Scenes, Render };
 /// Waits compare times with this tolerance so that n frames of 1/n s add up to a full second.
 inline constexpr double TIME_EPSILON = 1e-6;
 
+/// Seconds of one frame at the game's standard 60 frames a second: the step of headless and
+/// scripted runs, screenshots and benchmarks, and the window's default pace.
+inline constexpr float FRAME_SECONDS = 1.0f / 60;
+
 struct EngineOptions {
     /// Seed of the shared random source; 0 leaves it as it is.
     uint64_t seed = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/NewCharacterManager.h"
 #include "content/bubbles/BubblesScene.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
@@ -196,6 +197,29 @@ TEST_F(BubblesSceneTest, EachLettersSoundGroupsHoldItsBubblesCuesWhileTheyExist)
     engine::Object::Destroy(groups);
     h.RunFrames(1);
     EXPECT_FALSE(audio.HasSoundGroup("k_start_bubbles_sound"));
+}
+
+TEST_F(BubblesSceneTest, TheFirstDecorationSaysTheLetterOnceEarlyInItsFirstBobOnly) {
+    GameObject* managerGo = GameObject::Create("Manager");
+    Manager* manager = managerGo->AddComponent<Manager>();
+    GameObject* charactersGo = GameObject::Create("Characters");
+    charactersGo->SetActive(false);  // its own start-up is not what this is about
+    auto* characters = charactersGo->AddComponent<NewCharacterManager>();
+    manager->CharacterManager = characters;
+    characters->SetCurrentId(2);
+
+    BuildField();
+    h.RunFor(0.25);
+    EXPECT_EQ(h.CueCount("c_letter_sound1"), 0u);
+    h.RunFor(0.1);
+    EXPECT_EQ(h.CueCount("c_letter_sound1"), 1u) << "0.3 s into the first bob";
+    h.RunFor(12);
+    EXPECT_EQ(h.CueCount("c_letter_sound1"), 1u) << "the looping bob says nothing";
+    const auto* left = GameObject::Find("AnimatedBubble_L")->GetComponent<engine::Animation>();
+    EXPECT_TRUE(left->IsPlaying("bubble_float")) << "it goes on bobbing";
+    EXPECT_FALSE(h.HasLog(engine::LogLevel::Warning, "[Animation]"));
+    engine::Object::DestroyImmediate(managerGo);
+    Manager::ResetForTests();
 }
 
 // --- One whole game ---------------------------------------------------------------------------------

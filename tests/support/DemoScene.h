@@ -1,6 +1,6 @@
 #pragma once
-// DemoScene: a first look at the renderer, shown while the game's real "main" scene does not
-// exist yet. It is a demo, not part of the game: a sky and rolling hills, a few letters, a
+// DemoScene: a fixture scene for the renderer's tests and benchmarks; it is not part of the
+// shipped game: a sky and rolling hills, a few letters, a
 // bubble and a star, a UI panel with a candy button and a line of text, and a burst of sparkles
 // with the "chime" cue each time the button is pressed.
 //
