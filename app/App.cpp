@@ -1,15 +1,18 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "art/Fonts.h"
+#include "characters/NewCharacterManager.h"
 #include "content/Content.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
+#include "core/Manager.h"
 #include "engine/AudioManager.h"
 #include "engine/DataPaths.h"
 #include "engine/Engine.h"
@@ -49,6 +52,12 @@ constexpr const char* NO_DISPLAY =
 
 void Fail(const std::string& message) {
     std::fprintf(stderr, "zorbly: %s\n", message.c_str());
+}
+
+/// The member's name, as the trace shows it.
+const char* GameStateName(int state) {
+    static constexpr const char* NAMES[] = {"None", "Menus", "Song", "Interactive", "SubGame"};
+    return state >= 0 && state < 5 ? NAMES[state] : "None";
 }
 
 bool EnvironmentFlag(const char* name) {
@@ -108,13 +117,20 @@ int App::Run() {
     return RunWindowed();
 }
 
-void App::SetUpEngine(bool withDevice) {
+void App::OpenStore() {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
-    engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
-    engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    auto store = engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir));
+    // Where progress goes is said once on the console: here, or by the store's own warning when
+    // it keeps changes in memory only.
+    if (store->IsPersistent()) engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    engine::StoredPreferences::Install(std::move(store));
     // The child's pictures are kept beside the progress.
     engine::UserFiles::SetFolder(dataDir);
     sdl::TexturePng::Install();
+}
+
+void App::SetUpEngine(bool withDevice, bool openStore) {
+    if (openStore) OpenStore();
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
@@ -142,7 +158,7 @@ void App::InstallHeadlessAudio() {
 int App::RunHeadless() {
     if (options_.script) return RunScript();
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(false);
+    SetUpEngine(false, true);
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
@@ -158,7 +174,10 @@ int App::RunHeadless() {
 
 int App::RunScript() {
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(false);
+    // With a trace the store opens once the trace is listening, so what the store says about its
+    // file (moved aside, read-only, held by another copy) is in the trace.
+    const bool traced = options_.trace.has_value();
+    SetUpEngine(false, !traced);
     sdl::TextRasterizer text;
     text.Install();
     headless::RunOptions run;
@@ -179,7 +198,8 @@ int App::RunScript() {
         return true;
     };
     run.setUp = [] { LoadMainScene(); };
-    run.onTraceOpen = [&engine](headless::TraceWriter& trace) {
+    run.onTraceOpen = [this, &engine](headless::TraceWriter& trace) {
+        OpenStore();
         // The progress the run starts from, as stored (letters with no key yet are left out).
         headless::TraceFields progress;
         engine::PlayerPrefs& store = engine::StoredPreferences::Get();
@@ -220,9 +240,35 @@ int App::RunScript() {
             fields.emplace_back("answer", challenge.answer);
             trace.Record("gate", fields);
         });
-        trace.AddCloseAction([observer, hook, gates, &engine] {
+        // Every change to the store, as it is made.
+        int writes = store.AddWriteObserver([&trace](const engine::PlayerPrefs::WriteEvent& e) {
+            using Action = engine::PlayerPrefs::WriteEvent::Action;
+            headless::TraceFields f;
+            if (e.action == Action::DeleteAll) f.emplace_back("deleteAll", true);
+            if (e.action != Action::DeleteAll) f.emplace_back("key", e.key);
+            if (e.text) f.emplace_back("value", *e.text);
+            if (e.number) f.emplace_back("value", *e.number);
+            if (e.action == Action::Delete) f.emplace_back("deleted", true);
+            f.emplace_back("saved", e.saved);
+            trace.Record("store", f);
+        });
+        // The game state and the current letter, whenever either changes (checked every frame).
+        auto last = std::make_shared<std::pair<int, int>>(INT_MIN, INT_MIN);
+        auto stateHook = engine.AddStageHook(engine::FrameStage::Render, [&trace, last](float) {
+            Manager* manager = Manager::Existing();
+            const int state = manager ? static_cast<int>(manager->GameState()) : 0;
+            NewCharacterManager* characters = manager ? manager->CharacterManager.get() : nullptr;
+            const int current = characters ? characters->CurrentId() : -1;
+            if (std::pair(state, current) == *last) return;
+            *last = {state, current};
+            trace.Record("state", {{"GameState", GameStateName(state)}, {"CurrentId", current}});
+        });
+        trace.AddCloseAction([observer, hook, stateHook, writes, gates, &engine] {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
+            engine.RemoveStageHook(stateHook);
+            if (engine::StoredPreferences::IsInstalled())
+                engine::StoredPreferences::Get().RemoveWriteObserver(writes);
             ParentGateLog::RemoveObserver(gates);
             engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
         });
@@ -233,7 +279,7 @@ int App::RunScript() {
 
 int App::RunScreenshot() {
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(false);
+    SetUpEngine(false, true);
     const int w = options_.screen.width, h = options_.screen.height;
     engine::Screen::SetResolution(w, h);
     sdl::TextRasterizer text;
@@ -289,7 +335,7 @@ int App::RunWindowed() {
         return 1;
     }
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(true);
+    SetUpEngine(true, true);
     // Real time: background loads finish when their workers do.
     engine::SceneManager::SetDeterministic(false);
     sdl::WindowSizes sizes = platform->window().Sizes();
