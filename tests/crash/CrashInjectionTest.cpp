@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/PlayerPrefs.h"
+#include "parents/RatePrompt.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +144,10 @@ std::string Invalid(const Stored& s) {
                 return key + " = " + value;
         } else if (key.starts_with("settings_")) {
             if (value != "0" && value != "1") return key + " = " + value;
+        } else if (key.starts_with("rateprompt_")) {
+            // The rate prompt's own counters and times: whole numbers.
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+                return key + " = " + value;
         } else {
             return "unexpected key " + key;
         }
@@ -175,6 +181,19 @@ int EnvInt(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
+/// The progress and the settings, without the rate prompt's launch counters.
+std::map<std::string, std::string> GameKeys(std::map<std::string, std::string> values) {
+    std::erase_if(values, [](const auto& entry) { return entry.first.starts_with("rateprompt_"); });
+    return values;
+}
+
+/// The same script is played many times on one folder: from the third launch on the rate prompt
+/// would ask its question over the title screen. A grown-up who said no is never asked again.
+void DeclineRatePrompt(const fs::path& data) {
+    fs::create_directories(data);
+    engine::PlayerPrefs::Open(data / "prefs.sqlite3")->SetInt(RatePrompt::KEY_REJECTED, 1);
+}
+
 TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     if (!fs::exists("./zorbly")) GTEST_SKIP() << "the game is not built beside the tests";
     testing_support::TempDir temp;
@@ -187,6 +206,7 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     std::mt19937 random(seed);
 
     // A whole run first: how long one lasts, and when it writes.
+    DeclineRatePrompt(work / "reference");
     Outcome reference = Play(work, work / "reference", -1);
     ASSERT_EQ(reference.code, 0) << "the uninterrupted run failed; see " << work / "err.txt";
     ASSERT_FALSE(reference.writes.empty());
@@ -200,6 +220,7 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     std::map<std::string, int> whenKilled;  // what the killed runs had written when they died
     while (killed < kills) {
         const fs::path data = work / ("round-" + std::to_string(round++));
+        DeclineRatePrompt(data);
         Stored last = Read(data / "prefs.sqlite3");
         for (int k = 0; k < KILLS_PER_ROUND && killed < kills; ++k) {
             double at;
@@ -231,7 +252,8 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
         const Stored after = Read(data / "prefs.sqlite3");
         ASSERT_EQ(after.integrity, "ok");
         EXPECT_EQ(Backwards(last, after), "");
-        EXPECT_EQ(after.values, done.values) << "seed " << seed;
+        // The rate prompt counts every launch, so only the game's own keys must match the reference.
+        EXPECT_EQ(GameKeys(after.values), GameKeys(done.values)) << "seed " << seed;
         EXPECT_TRUE(SetAside(data).empty());
         fs::remove_all(data);
     }
