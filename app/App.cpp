@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "art/Fonts.h"
 #include "characters/NewCharacterManager.h"
 #include "content/Content.h"
+#include "content/MainScene.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
@@ -335,12 +337,23 @@ int App::RunWindowed() {
         return 1;
     }
     engine::Engine engine({.seed = options_.seed.value_or(0)});
+    // The first picture (the title's sky and hills) before the sound device, the store and the
+    // main scene, which take most of the start-up.
+    if (engine::SceneManager::IsSceneRegistered(MainScene::BACKDROP_NAME)) {
+        engine::SceneManager::LoadScene(MainScene::BACKDROP_NAME);
+        platform->PresentNow(engine);
+    }
     SetUpEngine(true, true);
     // Real time: background loads finish when their workers do.
     engine::SceneManager::SetDeterministic(false);
     sdl::WindowSizes sizes = platform->window().Sizes();
     engine::Screen::SetResolution(sizes.drawableWidth, sizes.drawableHeight);
     LoadMainScene();
+    if (platformOptions.logFirstFrame) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                        PROCESS_START);
+        engine::Log::Info("main scene made after " + std::to_string(ms.count()) + " ms");
+    }
     platform->Run(engine);
     return 0;
 }

@@ -20,8 +20,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
-#include "parents/RatePrompt.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +27,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// Two bubbles games, on "a" and "b". From the third start on the same folder the rate prompt's
+// question may cover the title: it is answered no (which it remembers) when it is there.
 constexpr const char* SCRIPT = R"(wait 4
+try tap AlertNo
 tap PlayButton
 wait 3
 tap GameButton1
@@ -155,6 +156,14 @@ std::string Invalid(const Stored& s) {
     return "";
 }
 
+/// The progress and settings, without the rate prompt's counters (which count every start).
+std::map<std::string, std::string> GameKeys(const Stored& s) {
+    std::map<std::string, std::string> keys;
+    for (const auto& [key, value] : s.values)
+        if (!key.starts_with("rateprompt_")) keys.emplace(key, value);
+    return keys;
+}
+
 /// A key that went missing, or a finished game that is unfinished again.
 std::string Backwards(const Stored& before, const Stored& after) {
     for (const auto& [key, value] : before.values) {
@@ -181,19 +190,6 @@ int EnvInt(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-/// The progress and the settings, without the rate prompt's launch counters.
-std::map<std::string, std::string> GameKeys(std::map<std::string, std::string> values) {
-    std::erase_if(values, [](const auto& entry) { return entry.first.starts_with("rateprompt_"); });
-    return values;
-}
-
-/// The same script is played many times on one folder: from the third launch on the rate prompt
-/// would ask its question over the title screen. A grown-up who said no is never asked again.
-void DeclineRatePrompt(const fs::path& data) {
-    fs::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.sqlite3")->SetInt(RatePrompt::KEY_REJECTED, 1);
-}
-
 TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     if (!fs::exists("./zorbly")) GTEST_SKIP() << "the game is not built beside the tests";
     testing_support::TempDir temp;
@@ -206,7 +202,6 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     std::mt19937 random(seed);
 
     // A whole run first: how long one lasts, and when it writes.
-    DeclineRatePrompt(work / "reference");
     Outcome reference = Play(work, work / "reference", -1);
     ASSERT_EQ(reference.code, 0) << "the uninterrupted run failed; see " << work / "err.txt";
     ASSERT_FALSE(reference.writes.empty());
@@ -220,7 +215,6 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     std::map<std::string, int> whenKilled;  // what the killed runs had written when they died
     while (killed < kills) {
         const fs::path data = work / ("round-" + std::to_string(round++));
-        DeclineRatePrompt(data);
         Stored last = Read(data / "prefs.sqlite3");
         for (int k = 0; k < KILLS_PER_ROUND && killed < kills; ++k) {
             double at;
@@ -252,8 +246,7 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
         const Stored after = Read(data / "prefs.sqlite3");
         ASSERT_EQ(after.integrity, "ok");
         EXPECT_EQ(Backwards(last, after), "");
-        // The rate prompt counts every launch, so only the game's own keys must match the reference.
-        EXPECT_EQ(GameKeys(after.values), GameKeys(done.values)) << "seed " << seed;
+        EXPECT_EQ(GameKeys(after), GameKeys(done)) << "seed " << seed;
         EXPECT_TRUE(SetAside(data).empty());
         fs::remove_all(data);
     }
