@@ -4,7 +4,8 @@
 // nothing moved aside, and a game that starts and finishes on that folder.
 //
 // ZORBLY_KILLS sets the number of kills (default 50; scripts/soak --kills 1000 runs the long
-// version); ZORBLY_KILL_SEED the random source (default: from the clock, printed).
+// version); ZORBLY_KILL_SEED the random source (default: from the clock, printed);
+// ZORBLY_KILL_BUDGET the seconds after which a loaded machine stops early (default 300).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
