@@ -30,6 +30,10 @@ private:
     /// warning when there is no device), else virtual-time audio with the same clip lengths.
     void SetUpEngine(bool withDevice);
     int RunScript();
+    /// --render-picture: one picture resource as a PNG.
+    int RenderPicture();
+    /// Video writer, content server and reachability, from the command line.
+    void SetUpNetwork();
     void InstallHeadlessAudio();
     /// "main" when content registered it, else the demo scene.
     static void LoadMainScene();

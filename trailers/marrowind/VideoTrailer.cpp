@@ -1,0 +1,91 @@
+#include "trailers/marrowind/VideoTrailer.h"
+
+#include "engine/AudioManager.h"
+#include "engine/GC.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "trailers/marrowind/UIVideoPlayer.h"
+
+namespace Marrowind {
+
+void VideoTrailer::Awake() {
+    if (engine::Image* block = modalBlock.get()) {
+        bgAlpha = block->color.a;
+        block->SetAlpha(0);
+    }
+    if (engine::RectTransform* body = panel.get()) body->SetLocalScale(engine::Vector3::zero());
+}
+
+void VideoTrailer::Start() {
+    StartCoroutine(StartRoutine());
+}
+
+engine::Routine VideoTrailer::StartRoutine() {
+    TweenIn();
+    if (engine::Button* buy = hiddenBuyButton.get()) buy->interactable = false;
+    co_await engine::WaitForSeconds{hiddenBuyButtonDelay};
+    EnableButtons();
+}
+
+void VideoTrailer::TweenIn() {
+    if (engine::Image* block = modalBlock.get())
+        engine::Tween::Alpha(block->gameObject(), bgAlpha, transitionDuration)
+            .SetEase(engine::EaseType::EaseOutSine);
+    if (engine::RectTransform* body = panel.get()) {
+        engine::Ref<VideoTrailer> self = this;
+        engine::Tween::Scale(body->gameObject(), engine::Vector3::one(), transitionDuration)
+            .SetEase(engine::EaseType::EaseOutBack)
+            .SetOnComplete([self] {
+                if (VideoTrailer* trailer = self.get()) trailer->PlayVideo();
+            });
+    }
+}
+
+void VideoTrailer::PlayVideo() {
+    if (UIVideoPlayer* player = uiVideoPlayer.get()) player->Play();
+}
+
+void VideoTrailer::EnableButtons() {
+    if (engine::Button* buy = hiddenBuyButton.get()) buy->interactable = true;
+}
+
+void VideoTrailer::OnClick_Close() {
+    if (!soundPop.empty()) engine::AudioManager::Instance().Play(soundPop);
+    Event_Closed.Raise();
+    TweenOut();
+}
+
+void VideoTrailer::TweenOut() {
+    const float half = 0.5f * transitionDuration;
+    if (engine::Image* block = modalBlock.get())
+        engine::Tween::Alpha(block->gameObject(), 0, half).SetEase(engine::EaseType::EaseInSine);
+    engine::Ref<VideoTrailer> self = this;
+    auto done = [self] {
+        if (VideoTrailer* trailer = self.get()) trailer->AnimateOutComplete();
+    };
+    if (engine::RectTransform* body = panel.get())
+        engine::Tween::Scale(body->gameObject(), engine::Vector3::zero(), half)
+            .SetEase(engine::EaseType::EaseInSine)
+            .SetOnComplete(done);
+    else
+        done();
+}
+
+void VideoTrailer::AnimateOutComplete() {
+    engine::Object::Destroy(gameObject());
+}
+
+void VideoTrailer::OnDestroy() {
+    uiVideoPlayer = nullptr;
+    engine::Resources::UnloadUnusedAssets();
+    engine::GC::Collect();
+}
+
+}  // namespace Marrowind
