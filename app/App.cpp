@@ -11,7 +11,6 @@
 #include "art/Fonts.h"
 #include "art/Png.h"
 #include "content/Content.h"
-#include "content/DemoScene.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
@@ -24,6 +23,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredPreferences.h"
+#include "engine/UrlOpener.h"
+#include "engine/UserFiles.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
 #include "engine/net/Reachability.h"
@@ -32,16 +33,20 @@
 #include "engine/render/Screen.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
+#include "parents/ParentGateLog.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/headless/HeadlessUrlOpener.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TraceWriter.h"
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/SystemReachability.h"
+#include "platform/sdl/DesktopUrlOpener.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "platform/sdl/TexturePng.h"
 #include "platform/video/FfmpegVideoDecoder.h"
 #include "platform/video/WebmWriter.h"
 #include "ui/ScreenManager.h"
@@ -110,7 +115,6 @@ int App::Run() {
         return 1;
     }
     Content::RegisterAll();
-    DemoScene::Register();
     if (options_.renderPicturePath) return RenderPicture();
     SetUpNetwork();
     if (options_.screenshot) return RunScreenshot();
@@ -152,15 +156,22 @@ void App::SetUpEngine(bool withDevice) {
     auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
     engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
     engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    // The child's pictures are kept beside the progress.
+    engine::UserFiles::SetFolder(dataDir);
+    sdl::TexturePng::Install();
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
         InstallHeadlessAudio();
+    // Only a windowed run opens addresses with the desktop; a headless one just notes them.
+    if (withDevice)
+        engine::UrlOpener::Install(std::make_unique<sdl::DesktopUrlOpener>());
+    else
+        engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
 }
 
 void App::LoadMainScene() {
-    const char* name = engine::SceneManager::IsSceneRegistered("main") ? "main" : DemoScene::SCENE_NAME;
-    engine::SceneManager::LoadScene(name);
+    engine::SceneManager::LoadScene("main");
 }
 
 void App::InstallHeadlessAudio() {
@@ -179,11 +190,12 @@ int App::RunHeadless() {
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
-    const float frame = 1.0f / 60;
+    const float frame = engine::FRAME_SECONDS;
     auto next = std::chrono::steady_clock::now();
     for (;;) {
         engine.Tick(frame);
-        next += std::chrono::microseconds(16667);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(frame));
         std::this_thread::sleep_until(next);
     }
 }
@@ -256,11 +268,31 @@ int App::RunScript() {
             [&trace](const engine::VideoPlayer& player, const char* state) {
                 trace.Record("video", {{"state", state}, {"source", player.Describe()}});
             });
-        trace.AddCloseAction([observer, hook, music, videos, &engine] {
+        // Addresses the game asks to open: opened by nobody, written down as "url" lines.
+        engine::UrlOpener::Install(
+            std::make_unique<headless::HeadlessUrlOpener>([&trace](const std::string& url) {
+                trace.Record("url", {{"url", url}});
+            }));
+        int gates = ParentGateLog::AddObserver([&trace](const ParentGateLog::Challenge& challenge) {
+            headless::TraceFields fields{{"gate", challenge.gate}, {"name", challenge.name}};
+            if (challenge.gate == "sum" && challenge.numbers.size() == 2) {
+                fields.emplace_back("first", challenge.numbers[0]);
+                fields.emplace_back("second", challenge.numbers[1]);
+            } else {
+                std::string digits;
+                for (int n : challenge.numbers) digits += std::to_string(n);
+                fields.emplace_back("digits", digits);
+            }
+            fields.emplace_back("answer", challenge.answer);
+            trace.Record("gate", fields);
+        });
+        trace.AddCloseAction([observer, hook, music, videos, gates, &engine] {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
             engine.RemoveStageHook(music);
             engine::VideoPlayer::RemoveStateObserver(videos);
+            ParentGateLog::RemoveObserver(gates);
+            engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
         });
     };
     int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);
@@ -283,7 +315,7 @@ int App::RunScreenshot() {
     sdl::TextRasterizer text;
     text.Install();
     LoadMainScene();
-    headless::HeadlessClock(1.0f / 60).RunFor(engine, options_.screenshotAfter);
+    headless::HeadlessClock(engine::FRAME_SECONDS).RunFor(engine, options_.screenshotAfter);
     engine::DrawFrame frame = engine::RenderQueue::Build();
     sdl::OffscreenTarget target(w, h);
     if (!target.valid()) {

@@ -50,7 +50,7 @@ namespace bench_support {
 
 class MainSceneDriver {
 public:
-    static constexpr float FRAME_SECONDS = 1.0f / 60;
+    static constexpr float FRAME_SECONDS = engine::FRAME_SECONDS;
 
     /// Screen size in pixels; `beforeScene` runs once the engine exists, before the scene is built
     /// (to install a text renderer, say). Loads "main"; aborts when the shipped documents cannot be

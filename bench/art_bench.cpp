@@ -6,7 +6,6 @@
 #include "art/Letters.h"
 #include "art/Scenery.h"
 #include "art/Shapes.h"
-#include "art/TextureCache.h"
 #include "art/Wordmark.h"
 
 namespace {
@@ -47,18 +46,13 @@ void BM_Wordmark(benchmark::State& state) {
 }
 BENCHMARK(BM_Wordmark)->Unit(benchmark::kMillisecond);
 
-// The 26 letters of a row, through the cache as a scene would ask for them.
-void BM_CacheAllLetters(benchmark::State& state) {
-    for (auto _ : state) {
-        art::TextureCache cache;
-        cache.RegisterPattern("Art/Letters/{letter}", [](const art::PathArgs& a) {
-            return art::LetterTexture({.text = a.at("letter"), .size = 192});
-        });
+// The 26 letters of a row, each drawn once as the resources' providers draw them.
+void BM_AllLetters(benchmark::State& state) {
+    for (auto _ : state)
         for (char c = 'a'; c <= 'z'; ++c)
-            benchmark::DoNotOptimize(cache.Acquire(std::string("Art/Letters/") + c));
-    }
+            benchmark::DoNotOptimize(art::LetterTexture({.text = std::string(1, c), .size = 192}));
 }
-BENCHMARK(BM_CacheAllLetters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllLetters)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

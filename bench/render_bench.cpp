@@ -19,7 +19,6 @@
 #include "art/Letters.h"
 #include "art/Scenery.h"
 #include "art/Shapes.h"
-#include "content/DemoScene.h"
 #include "engine/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -37,6 +36,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "support/DemoScene.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void DrawFrameBench(benchmark::State& state, bool busy, bool rotated, Motion mot
     for (auto _ : state) {
         if (motion != Motion::None) {
             // Sprites move a little each frame, and the frame is built anew.
-            t += 1.0f / 60;
+            t += engine::FRAME_SECONDS;
             size_t moving = motion == Motion::All ? scene.sprites.size() : 1;
             for (size_t i = 0; i < moving; ++i) {
                 size_t index = motion == Motion::All ? i : scene.sprites.size() / 2;
@@ -185,12 +185,12 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     sdl::OffscreenTarget target(W, H);
     DrawFrame frame;
     for (int i = 0; i < 3; ++i) {
-        engine.Tick(1.0f / 60);
+        engine.Tick(engine::FRAME_SECONDS);
         RenderQueue::Build(frame);
         target.Render(frame);
     }
     for (auto _ : state) {
-        engine.Tick(1.0f / 60);
+        engine.Tick(engine::FRAME_SECONDS);
         RenderQueue::Build(frame);
         target.Render(frame);
     }

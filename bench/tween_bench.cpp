@@ -23,7 +23,7 @@ static void BM_TweenStage(benchmark::State& state) {
         Tween::Value(go, 0.0f, 1.0f, 0.7f, [&sink](float v) { sink += v; }).SetLoopClamp();
     }
     for (auto _ : state) {
-        engine.Tick(1.0f / 60);
+        engine.Tick(engine::FRAME_SECONDS);
         benchmark::DoNotOptimize(sink);
     }
     state.SetItemsProcessed(state.iterations() * objects * 2);
@@ -38,7 +38,7 @@ static void BM_TweenChurn(benchmark::State& state) {
     size_t next = 0;
     for (auto _ : state) {
         for (int i = 0; i < 8; ++i) Tween::ScaleX(pool[next++ % pool.size()], 1.2f, 0.1f).SetLoopPingPong(1);
-        engine.Tick(1.0f / 60);
+        engine.Tick(engine::FRAME_SECONDS);
     }
 }
 BENCHMARK(BM_TweenChurn)->Unit(benchmark::kMicrosecond);

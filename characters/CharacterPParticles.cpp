@@ -17,3 +17,13 @@ void CharacterPParticles::ShowParticlesFlash() {
 void CharacterPParticles::Reset() {
     index = 0;
 }
+
+bool CharacterPParticles::ReceiveMessage(std::string_view method, const engine::MessageArgument&) {
+    if (method == "ShowParticlesFlash")
+        ShowParticlesFlash();
+    else if (method == "Reset")
+        Reset();
+    else
+        return false;
+    return true;
+}

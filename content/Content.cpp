@@ -6,6 +6,9 @@
 #include "content/PlaceholderGameScene.h"
 #include "content/bubbles/BubblesScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/parents/AlertDialogTemplate.h"
+#include "content/parents/ParentGateTemplates.h"
+#include "content/parents/ParentsScreenTemplate.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/LetterSoundGroup.h"
 #include "core/MiniGameTable.h"
@@ -35,4 +38,9 @@ void Content::RegisterAll() {
     // one per row of the table.
     CharacterTemplates::RegisterAll();
     GameSelectDisplay::Register();
+
+    // The grown-ups' area, its two parent gates and the rate prompt's dialogs.
+    ParentsScreenTemplate::Register();
+    ParentGateTemplates::Register();
+    AlertDialogTemplate::Register();
 }

@@ -14,6 +14,7 @@
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
+#include "content/parents/AlertDialogTemplate.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
 #include "core/CameraController.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "parents/RateMe.h"
 #include "trailers/TrailerButton.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BtnCustomisation.h"
@@ -446,6 +448,11 @@ void MainScene::Build() {
     auto* transitions = managerGo->AddComponent<GameTransitionManager>();
     transitions->gameTransitionDatas = TransitionData();
     managerGo->AddComponent<AnalyticsHelper>()->showTrackingLog = true;
+    // Asks grown-ups now and then to rate the game; its dialogs come from the parents' content.
+    auto* rateMe = GameObject::Create("RateMe")->AddComponent<RateMe>();
+    rateMe->alertTemplate = AlertDialogTemplate::PATH;
+    rateMe->zb_iosAppStoreAppId = "0000000000";
+    rateMe->zb_androidPlayStoreAppBundleId = "com.glimmerkin.zorbly";
     GameObject* signposts = GameObject::Create("SignpostHolder", managerGo->transform());
     // Where the row begins, a little before "a", standing on the meadow.
     signposts->transform()->SetPosition({ROW_X - 3.6f, -0.6f, 0.5f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -51,7 +52,17 @@ Engine::~Engine() {
 
 Engine& Engine::Current() {
     assert(current && "no engine is running");
+    current->AssertMainThread("Current");
     return *current;
+}
+
+void Engine::AssertMainThread([[maybe_unused]] const char* what) const {
+#ifdef ZORBLY_DEV_BUILD
+    if (IsMainThread()) return;
+    Log::Error(std::string("[Engine] Engine::") + what +
+               "() was called off the engine's main thread; workers may touch only what their headers allow");
+    std::abort();
+#endif
 }
 
 bool Engine::HasCurrent() {

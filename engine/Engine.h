@@ -24,12 +24,21 @@
 //
 // Nothing is freed while a list is being walked: destruction is flushed at stage 12 only
 // (DestroyImmediate tears down at once but leaves the memory to stage 12).
+//
+// Threads. An engine belongs to the thread that constructed it (its main thread): every scene
+// object, component, service, tween, routine and the static fronts that reach them run there.
+// Current(), Service<T>() and FindService<T>() assert that in development builds. Worker threads
+// (the preparations of AsyncLoader, the clip library's renders) may touch only what says so in
+// its own header: Resources' loading of textures, sprites, text and templates' preparations
+// (through the worker's engine, AsyncLoader::WorkerEngine), the art toolkit's drawing into CPU
+// textures, Log, and their own data.
 #include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +60,10 @@ enum class FrameStage { Input, Audio, Pointer, Tweens, Scenes, Render };
 /// Waits compare times with this tolerance so that n frames of 1/n s add up to a full second.
 inline constexpr double TIME_EPSILON = 1e-6;
 
+/// Seconds of one frame at the game's standard 60 frames a second: the step of headless and
+/// scripted runs, screenshots and benchmarks, and the window's default pace.
+inline constexpr float FRAME_SECONDS = 1.0f / 60;
+
 struct EngineOptions {
     /// Seed of the shared random source; 0 leaves it as it is.
     uint64_t seed = 0;
@@ -64,9 +77,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The running engine. Asserts in development builds when there is none.
+    /// The running engine. Asserts in development builds when there is none, or when it is asked
+    /// for from a thread other than the engine's main thread.
     static Engine& Current();
     static bool HasCurrent();
+    /// True on the thread that constructed this engine.
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
     /// Runs one frame of `deltaSeconds` (unscaled).
     void Tick(float deltaSeconds);
@@ -92,6 +108,7 @@ public:
     /// with the engine (after every object), in reverse order of creation.
     template <class T>
     T& Service() {
+        AssertMainThread("Service");
         auto it = services_.find(typeid(T));
         if (it != services_.end()) return *static_cast<T*>(it->second.get());
         auto holder = std::shared_ptr<void>(new T(*this), [](void* p) { delete static_cast<T*>(p); });
@@ -102,6 +119,7 @@ public:
     }
     template <class T>
     T* FindService() {
+        AssertMainThread("FindService");
         auto it = services_.find(typeid(T));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
@@ -157,6 +175,10 @@ public:
     size_t ObjectCount() const;
 
 private:
+    /// Development builds: logs and aborts when called off the main thread (a worker reaching
+    /// scene state would race the frame). Release builds: nothing.
+    void AssertMainThread(const char* what) const;
+
     struct SceneSlot {
         int handle = 0;
         std::string name;
@@ -227,6 +249,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
 
     Engine* previous_ = nullptr;
+    std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
 }  // namespace engine

@@ -26,14 +26,42 @@ void Texture::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-    ++version_;
+    MarkDirty(PixelRect{x, y, 1, 1});
 }
 
 void Texture::Fill(Color32 c) {
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = c.r, pixels_[i + 1] = c.g, pixels_[i + 2] = c.b, pixels_[i + 3] = c.a;
     }
+    MarkDirty();
+}
+
+void Texture::MarkDirty(const PixelRect& rect) {
+    const PixelRect part = rect.Intersect(bounds());
+    if (part.empty()) return;
     ++version_;
+    if (history_.size() == HISTORY) {
+        if (history_[0].second == bounds()) {
+            // Forgetting a change of everything tells nobody less: whoever saw the picture before
+            // it is answered the whole picture anyway.
+            historyStart_ = history_[0].first;
+        } else {
+            // The two oldest become one: a consumer between them is told a little more than
+            // changed.
+            history_[1].second = history_[0].second.Union(history_[1].second);
+        }
+        history_.erase(history_.begin());
+    }
+    history_.emplace_back(version_, part);
+}
+
+PixelRect Texture::ChangedSince(uint64_t seenVersion) const {
+    if (seenVersion >= version_) return {};
+    if (seenVersion < historyStart_) return bounds();
+    PixelRect changed;
+    for (const auto& [version, rect] : history_)
+        if (version > seenVersion) changed = changed.Union(rect);
+    return changed;
 }
 
 }  // namespace engine

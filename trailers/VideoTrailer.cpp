@@ -1,6 +1,8 @@
 #include "trailers/VideoTrailer.h"
 
 #include "core/AnalyticsHelper.h"
+#include "core/Debug.h"
+#include "core/Manager.h"
 #include "engine/AudioManager.h"
 #include "engine/GC.h"
 #include "engine/GameObject.h"
@@ -9,15 +11,22 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/common/Extensions.h"
+#include "parents/ParentGateMathsSum.h"
 
 namespace {
 /// The frame starts fading out this long after the close press.
 constexpr float FADE_OUT_DELAY = 0.2f;
+/// Opening the gate, shrinking the store link, closing the gate; removing the pop-up after a pass.
+constexpr float GATE_OPEN_SECONDS = 0.3f;
+constexpr float BUY_HIDE_SECONDS = 0.1f;
+constexpr float GATE_CLOSE_SECONDS = 0.2f;
+constexpr float DESTROY_AFTER_PASS = 0.4f;
 
 void Track(AnalyticsHelper::EventValues event) {
     AnalyticsHelper::TrackCustomEvent(event);
@@ -32,7 +41,21 @@ void VideoTrailer::Awake() {
     if (engine::RectTransform* card = bg.get()) card->SetLocalScale(engine::Vector3::zero());
     if (engine::RectTransform* box = frame.get()) box->SetLocalScale(engine::Vector3::zero());
     if (engine::GameObject* quad = videoQuad.get()) quad->SetActive(false);
+    if (ParentGateMathsSum* gate = parentGateMathsSum.get()) {
+        gate->gameObject()->SetActive(false);
+        gate->transform()->SetLocalScale(engine::Vector3::zero());
+    }
     if (engine::RectTransform* buy = buyBtn.get()) buy->SetLocalScale(engine::Vector3::one());
+}
+
+void VideoTrailer::OnEnable() {
+    if (ParentGateMathsSum* gate = parentGateMathsSum.get())
+        gate->ActionCorrectAnswer.Add(this, &VideoTrailer::OnParentGateCorrect);
+}
+
+void VideoTrailer::OnDisable() {
+    if (ParentGateMathsSum* gate = parentGateMathsSum.get())
+        gate->ActionCorrectAnswer.Remove(this, &VideoTrailer::OnParentGateCorrect);
 }
 
 void VideoTrailer::Start() {
@@ -107,6 +130,45 @@ void VideoTrailer::TweenOut() {
             .SetOnComplete(done);
     else
         done();
+}
+
+void VideoTrailer::OnClick_OpenStoreLink() {
+    if (ParentGateMathsSum* gate = parentGateMathsSum.get()) {
+        engine::Tween::Cancel(gate->gameObject());
+        gate->gameObject()->SetActive(true);
+        engine::Tween::Scale(gate->gameObject(), gateOpenScale, GATE_OPEN_SECONDS)
+            .SetEase(engine::EaseType::EaseOutBack);
+    }
+    if (engine::RectTransform* buy = buyBtn.get())
+        engine::Tween::Scale(buy->gameObject(), engine::Vector3::zero(), BUY_HIDE_SECONDS)
+            .SetEase(engine::EaseType::EaseOutSine);
+    Track(AnalyticsHelper::EventValues::TRAILER_LINK_CLICK);
+}
+
+void VideoTrailer::CloseParentGate() {
+    if (ParentGateMathsSum* gate = parentGateMathsSum.get()) {
+        engine::Ref<engine::GameObject> go = gate->gameObject();
+        engine::Tween::Cancel(gate->gameObject());
+        engine::Tween::Scale(gate->gameObject(), engine::Vector3::zero(), GATE_CLOSE_SECONDS)
+            .SetEase(engine::EaseType::EaseOutSine)
+            .SetOnComplete([go] {
+                if (engine::GameObject* g = go.get()) g->SetActive(false);
+            });
+    }
+    if (engine::RectTransform* buy = buyBtn.get())
+        engine::Tween::Scale(buy->gameObject(), engine::Vector3::one(), GATE_CLOSE_SECONDS)
+            .SetEase(engine::EaseType::EaseOutBack);
+}
+
+void VideoTrailer::OnParentGateCorrect() {
+    Track(AnalyticsHelper::EventValues::TRAILER_PARENT_GATE_SUCCESS);
+    const Manager* manager = Manager::Existing();
+    const std::string stored = manager ? manager->appUrlTallywickAndroid : std::string();
+    if (std::optional<std::string> address = engine::UrlOpener::PercentDecode(stored))
+        engine::UrlOpener::OpenURL(*address);
+    else
+        Debug::LogWarning("[VideoTrailer] The store address is not valid percent-encoding: " + stored);
+    engine::Object::Destroy(gameObject(), DESTROY_AFTER_PASS);
 }
 
 void VideoTrailer::AnimateOutComplete() {

@@ -10,6 +10,9 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+class ParentGateMathsSum;
 
 namespace engine {
 class Button;
@@ -34,6 +37,9 @@ public:
     std::string soundPop;
     engine::Ref<engine::Button> storeLinkButton;
     float storeButtonDelay = 38;
+    /// The sum gate, a hidden child of the pop-up, and the scale it opens to.
+    engine::Ref<ParentGateMathsSum> parentGateMathsSum;
+    engine::Vector3 gateOpenScale = engine::Vector3::one();
 
     // --- State -----------------------------------------------------------------------------
     /// backgroundImage's alpha in the template, taken at creation.
@@ -41,6 +47,9 @@ public:
 
     // --- Handlers bound in the scene -------------------------------------------------------
     void ClickClose();
+    void OnClick_OpenStoreLink();
+    /// The gate's own close: the gate shrinks away and the store link comes back.
+    void CloseParentGate();
 
     void TweenIn();
     void TweenOut();
@@ -48,9 +57,12 @@ public:
     void AnimateOutComplete();
     void PlayVideo();
     void Close();
+    void OnParentGateCorrect();
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

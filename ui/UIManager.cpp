@@ -8,19 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "parents/ParentsScreen.h"
 #include "ui/GameScreen.h"
 #include "ui/ScreenManager.h"
 #include "ui/TitleScreen.h"
 #include "ui/UIScreen.h"
-
-// The parents area is built by its own subsystem; until it exists the pop-up is handled as a
-// plain screen and cannot report its closing.
-#if __has_include("parents/ParentsScreen.h")
-#include "parents/ParentsScreen.h"
-#define ZORBLY_HAS_PARENTS_SCREEN 1
-#else
-#define ZORBLY_HAS_PARENTS_SCREEN 0
-#endif
 
 void UIManager::Awake() {
     screens = {engine::Ref<UIScreen>(titleScreen.get()), engine::Ref<UIScreen>(gameScreen.get())};
@@ -93,12 +85,12 @@ void UIManager::OnTitleParentsClick() {
         parentsTemplate->Instantiate(canvas.get() ? canvas.get()->transform() : nullptr);
     if (!area) return;
     parentsScreenGO = area;
-    parentsPopup_ = area->GetComponent<UIScreen>();
-#if ZORBLY_HAS_PARENTS_SCREEN
     parentsScreen = area->GetComponent<ParentsScreen>();
+    parentsPopup_ = parentsScreen.get();
     if (ParentsScreen* parents = parentsScreen.get())
         parents->HomeClickEvent.Add(this, &UIManager::OnParentsCloseClick);
-#endif
+    else
+        Debug::LogWarning("[UIManager] The parents-area template has no ParentsScreen.");
     if (ScreenManager* screensShown = screenManager.get()) screensShown->ShowPopup(parentsPopup_.get());
 
     if (Manager::IsFirstClick) {
@@ -110,10 +102,8 @@ void UIManager::OnTitleParentsClick() {
 
 void UIManager::OnParentsCloseClick() {
     if (ScreenManager* screensShown = screenManager.get()) screensShown->ClosePopup(parentsPopup_.get());
-#if ZORBLY_HAS_PARENTS_SCREEN
     if (ParentsScreen* parents = parentsScreen.get())
         parents->HomeClickEvent.Remove(this, &UIManager::OnParentsCloseClick);
-#endif
     parentsScreen.Reset();
     parentsPopup_.Reset();
     // At once, so the unload below can free what only the parents area held.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "art/Palette.h"
-#include "content/bubbles/BubbleClipEvent.h"
 #include "content/bubbles/BubblesArt.h"
 #include "core/GameRoot.h"
 #include "core/Globals.h"
@@ -17,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
@@ -68,6 +68,9 @@ constexpr float DECORATION_BOB_SECONDS = 3;
 /// sliding in, before the intro line.
 constexpr float DECORATION_SAYS_LETTER_AT = 0.3f;
 inline const std::string DECORATION_CLIP = "bubble_float";
+/// The first decoration's first bob, played once and carrying the event that says the letter;
+/// the looping bob follows.
+inline const std::string DECORATION_FIRST_CLIP = "bubble_float_first";
 
 /// Draw order: decorations behind the field; letters one above their bubble; bursts on top.
 constexpr int DECORATION_ORDER = 2;
@@ -194,20 +197,28 @@ BubbleShowLetter* BuildDecoration(int index, Vector3 localPosition, engine::Tran
     const Vector3 down = localPosition + Vector3{0, phase, 0};
     bob.keys = {{0, down}, {DECORATION_BOB_SECONDS / 2, up}, {DECORATION_BOB_SECONDS, down}};
     auto* animation = go->AddComponent<engine::Animation>();
-    animation->clip = std::make_shared<engine::AnimationClip>(DECORATION_CLIP, DECORATION_BOB_SECONDS,
-                                                              std::vector<engine::AnimationCurve>{bob},
-                                                              engine::WrapMode::Loop);
-
-    if (index == 0) {
-        auto* says = go->AddComponent<AnimatorPlayBubbleSound>();
-        auto* event = go->AddComponent<BubbleClipEvent>();
-        event->clipName = DECORATION_CLIP;
-        event->time = DECORATION_SAYS_LETTER_AT;
-        engine::Ref<AnimatorPlayBubbleSound> target = says;
-        event->action = [target] {
-            if (AnimatorPlayBubbleSound* s = target.get()) s->PlaySound();
-        };
+    auto loop = std::make_shared<engine::AnimationClip>(DECORATION_CLIP, DECORATION_BOB_SECONDS,
+                                                        std::vector<engine::AnimationCurve>{bob},
+                                                        engine::WrapMode::Loop);
+    if (index != 0) {
+        animation->clip = loop;
+        return show;
     }
+
+    // The first decoration says the letter once, from an event of its first bob; an animator
+    // then hands over to the looping bob, which says nothing.
+    go->AddComponent<AnimatorPlayBubbleSound>();
+    auto first = std::make_shared<engine::AnimationClip>(DECORATION_FIRST_CLIP, DECORATION_BOB_SECONDS,
+                                                         std::vector<engine::AnimationCurve>{bob},
+                                                         engine::WrapMode::Once);
+    first->AddEvent({.time = DECORATION_SAYS_LETTER_AT, .functionName = "PlaySound"});
+    animation->playAutomatically = false;
+    animation->clip = first;
+    animation->AddClip(loop);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states = {{"First", DECORATION_FIRST_CLIP, "Float"}, {"Float", DECORATION_CLIP, ""}};
+    controller->defaultState = "First";
+    go->AddComponent<engine::Animator>()->SetController(controller);
     return show;
 }
 

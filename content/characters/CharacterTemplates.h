@@ -11,8 +11,8 @@
 // and below it the sprites (Default sorting layer, orders below), the shadow with KeepUnder
 // following the rig's pivot, the eyes with CharacterEyes, and the two props, hidden. Every
 // object is on the "Characters" layer, which the camera's ray tests look at. The templates carry
-// no CharacterPParticles or CharacterGamesComplete: nothing of ours calls them (our clips have
-// no animation events).
+// no CharacterPParticles or CharacterGamesComplete: no clip of ours calls their methods (clip
+// events could, by name).
 //
 // The row turns each instance 180° about y; the rig inside turns back (CharacterRig).
 //

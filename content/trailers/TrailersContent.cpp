@@ -1,6 +1,7 @@
 #include "content/trailers/TrailersContent.h"
 
 #include "content/SceneBuild.h"
+#include "content/parents/ParentGateTemplates.h"
 #include "content/trailers/GameTrailerClip.h"
 #include "content/trailers/TrailerArt.h"
 #include "engine/GameObject.h"
@@ -8,10 +9,12 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
+#include "parents/ParentGateMathsSum.h"
 #include "trailers/LaunchGameTrailer.h"
 #include "trailers/TrailerButton.h"
 #include "trailers/VideoTrailer.h"
@@ -47,6 +50,15 @@ engine::Button* PictureButton(const std::string& name, Transform* parent, const 
     return button;
 }
 
+/// An overlay canvas that always holds the whole pop-up: on a portrait or 4:3 screen the
+/// reference layout shrinks to fit rather than reaching past the edges (the close button with it).
+GameObject* PopupCanvas(const std::string& name) {
+    GameObject* root = SceneBuild::Canvas(name, POPUP_SORTING, true);
+    root->GetComponent<engine::CanvasScaler>()->screenMatchMode =
+        engine::CanvasScaler::ScreenMatchMode::Expand;
+    return root;
+}
+
 engine::Image* Dimmer(Transform* parent) {
     engine::RectTransform* rect = SceneBuild::Stretch("ModalBlock", parent);
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
@@ -66,7 +78,7 @@ engine::RawImage* VideoSurface(const std::string& name, Transform* parent, Vecto
 // ---- The downloaded trailer's pop-up -----------------------------------------------------------
 
 GameObject* BuildDownloadedTrailer(Transform*) {
-    GameObject* root = SceneBuild::Canvas("DownloadedTrailer", POPUP_SORTING, true);
+    GameObject* root = PopupCanvas("DownloadedTrailer");
     auto* view = root->AddComponent<Marrowind::VideoTrailer>();
     view->modalBlock = Dimmer(root->transform());
 
@@ -86,6 +98,9 @@ GameObject* BuildDownloadedTrailer(Transform*) {
     close->onClick.Add(view, &Marrowind::VideoTrailer::OnClick_Close);
     engine::Button* buy = PictureButton("TrailerStoreButton", panel, TrailerArt::STORE, {0.5f, 0}, {0, 84});
     view->hiddenBuyButton = buy;
+    buy->onClick.Add(view, &Marrowind::VideoTrailer::OnClick_OpenStoreLink);
+    // Each store tap opens a new code gate over the pop-up.
+    view->parentGatePrefab = engine::Resources::LoadTemplate(ParentGateTemplates::CODE_GATE);
 
     view->transitionDuration = TrailersContent::POPUP_IN_SECONDS;
     view->soundPop = CUE_POP;
@@ -96,7 +111,7 @@ GameObject* BuildDownloadedTrailer(Transform*) {
 // ---- The game trailer's pop-up -----------------------------------------------------------------
 
 GameObject* BuildGameTrailer(Transform*) {
-    GameObject* root = SceneBuild::Canvas("GameTrailer", POPUP_SORTING, true);
+    GameObject* root = PopupCanvas("GameTrailer");
     auto* view = root->AddComponent<VideoTrailer>();
     view->backgroundImage = Dimmer(root->transform());
 
@@ -128,6 +143,14 @@ GameObject* BuildGameTrailer(Transform*) {
     engine::Button* buy = PictureButton("GameTrailerStoreButton", bg, TrailerArt::STORE, {0.5f, 0}, {0, 84});
     view->buyBtn = static_cast<engine::RectTransform*>(buy->transform());
     view->storeLinkButton = buy;
+    buy->onClick.Add(view, &VideoTrailer::OnClick_OpenStoreLink);
+
+    // The sum gate waits hidden over the card; the pop-up opens it to its full size.
+    ParentGateMathsSum* sum = ParentGateTemplates::BuildSumGate(root->transform());
+    view->parentGateMathsSum = sum;
+    view->gateOpenScale = {ParentGateTemplates::SUM_OPEN_SCALE, ParentGateTemplates::SUM_OPEN_SCALE, 1};
+    for (engine::Button* b : sum->gameObject()->GetComponentsInChildren<engine::Button>(true))
+        if (b->gameObject()->name() == "btnClose") b->onClick.Add(view, &VideoTrailer::CloseParentGate);
 
     view->transitionDuration = TrailersContent::GAME_TRAILER_IN_SECONDS;
     view->soundPop = CUE_POP;

@@ -1,6 +1,7 @@
 #include "engine/render/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -79,10 +80,12 @@ bool Animation::Play(std::string_view name) {
         if (s.get() != target && s->enabled) {
             s->enabled = false;
             s->time = 0;
+            s->eventsUpTo = -1;
         }
     if (!target->enabled) {
         target->enabled = true;
         target->time = 0;
+        target->eventsUpTo = -1;
     }
     if (!Apply(*target)) target->enabled = false;
     return true;
@@ -101,6 +104,7 @@ void Animation::Stop() {
     for (auto& s : states_) {
         s->enabled = false;
         s->time = 0;
+        s->eventsUpTo = -1;
     }
 }
 
@@ -108,15 +112,16 @@ void Animation::Stop(std::string_view name) {
     if (AnimationState* s = GetState(name)) {
         s->enabled = false;
         s->time = 0;
+        s->eventsUpTo = -1;
     }
 }
 
 void Animation::Rewind() {
-    for (auto& s : states_) s->time = 0;
+    for (auto& s : states_) s->time = 0, s->eventsUpTo = -1;
 }
 
 void Animation::Rewind(std::string_view name) {
-    if (AnimationState* s = GetState(name)) s->time = 0;
+    if (AnimationState* s = GetState(name)) s->time = 0, s->eventsUpTo = -1;
 }
 
 void Animation::Sample() {
@@ -161,16 +166,64 @@ bool Animation::Apply(AnimationState& s) {
     return !finished;
 }
 
+void Animation::CollectDueEvents(const AnimationState& s, bool finished,
+                                 std::vector<std::pair<float, AnimationEvent>>& due) const {
+    const float len = s.length();
+    // A clip that has just played to its end has passed the events at its end too, whatever
+    // rounding its time has.
+    const float from = s.eventsUpTo, to = finished ? std::max(s.time, len) : s.time;
+    if (!s.clip || s.clip->events().empty() || to <= from) return;
+    const WrapMode mode = EffectiveWrap(s);
+    const bool cycles = len > 0 && (mode == WrapMode::Loop || mode == WrapMode::PingPong);
+    if (!cycles) {
+        // Once and ClampForever call each event once, when playback passes it.
+        for (const AnimationEvent& e : s.clip->events())
+            if (e.time > from && e.time <= to) due.emplace_back(e.time, e);
+        return;
+    }
+    // A huge step over a tiny clip calls each event a bounded number of times.
+    constexpr long MAX_CYCLES = 64;
+    const long first = std::max(0L, static_cast<long>(std::floor(std::max(from, 0.0f) / len)));
+    const long last = std::min(first + MAX_CYCLES, static_cast<long>(std::floor(to / len)));
+    for (long k = first; k <= last; ++k) {
+        const bool backwards = mode == WrapMode::PingPong && k % 2 == 1;
+        for (const AnimationEvent& e : s.clip->events()) {
+            const float at = static_cast<float>(k) * len + (backwards ? len - e.time : e.time);
+            if (at > from && at <= to) due.emplace_back(at, e);
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void Animation::Fire(const std::string& clipName, const AnimationEvent& event) {
+    if (MessageReceiver::Send(gameObject(), event.functionName, event.argument) > 0) return;
+    if (!warnedEvents_.emplace(clipName, event.functionName).second) return;
+    Log::Warning("[Animation] The clip '" + clipName + "' calls '" + event.functionName +
+                 "', which no component of '" + gameObject()->name() + "' has");
+}
+
 void Animation::Update() {
     float dt = Engine::Current().deltaTime();
+    // Events are called after every clip has moved: a receiver may play, stop or destroy.
+    std::vector<std::pair<std::string, AnimationEvent>> calls;
     for (size_t i = 0; i < states_.size(); ++i) {
         AnimationState& s = *states_[i];
         if (!s.enabled) continue;
         s.time += dt * s.speed;
-        if (!Apply(s)) {
+        const bool playing = Apply(s);
+        std::vector<std::pair<float, AnimationEvent>> due;
+        CollectDueEvents(s, !playing, due);
+        s.eventsUpTo = std::max(s.eventsUpTo, s.time);
+        for (auto& [at, e] : due) calls.emplace_back(s.name, std::move(e));
+        if (!playing) {
             s.enabled = false;
             s.time = 0;
+            s.eventsUpTo = -1;
         }
+    }
+    for (const auto& [clipName, event] : calls) {
+        if (!IsAlive()) return;
+        Fire(clipName, event);
     }
 }
 

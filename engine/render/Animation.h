@@ -6,9 +6,17 @@
 // delta time × speed, and pose the object at once on Play. A Once clip holds its last pose
 // and stops when it reaches its end; Loop, PingPong and ClampForever keep playing until stopped.
 // Stop() leaves the pose where it is.
+//
+// Events: in Update, after posing, every event of a playing clip whose moment the frame's
+// advance passed (an event at 0 on the first frame after Play) is called on this object's
+// components, in time order (MessageReceiver::Send) — each loop of a looping clip again, both
+// ways of a ping-pong, once for Once and ClampForever clips. An event no component answers
+// logs one warning per clip and name.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -27,6 +35,8 @@ struct AnimationState {
     WrapMode wrapMode = WrapMode::Default;
     /// Playing.
     bool enabled = false;
+    /// Playback time up to which events have been called; below 0 before the first frame.
+    float eventsUpTo = -1;
 
     /// Seconds.
     float length() const { return clip ? clip->length() : 0.0f; }
@@ -75,8 +85,15 @@ private:
     WrapMode EffectiveWrap(const AnimationState& s) const;
     /// Samples one state at its time; returns false when a Once clip has finished.
     bool Apply(AnimationState& s);
+    /// Appends (playback time, event) for every event of `s` due in (s.eventsUpTo, s.time] — up to
+    /// the clip's end when it has `finished`.
+    void CollectDueEvents(const AnimationState& s, bool finished,
+                          std::vector<std::pair<float, AnimationEvent>>& due) const;
+    void Fire(const std::string& clipName, const AnimationEvent& event);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    /// (clip, function) pairs already reported as having no receiver.
+    std::set<std::pair<std::string, std::string>> warnedEvents_;
 };
 
 }  // namespace engine

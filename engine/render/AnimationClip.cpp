@@ -56,6 +56,13 @@ AnimationClip::AnimationClip(std::string name, float length, std::vector<Animati
             if (!c.keys.empty()) length_ = std::max(length_, c.keys.back().time);
 }
 
+void AnimationClip::AddEvent(AnimationEvent event) {
+    event.time = std::clamp(event.time, 0.0f, length_);
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(at, std::move(event));
+}
+
 void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     if (!root || !root->IsAlive()) return;
     for (const auto& c : curves_) {

@@ -1,13 +1,15 @@
 #pragma once
 // AnimationClip: a named, timed motion. A clip may be only a length (something to wait for), or
 // carry curves: keyframed local position, rotation (Euler degrees, blended per axis) or scale of
-// the animated object ("" path) or of a named descendant ("Body/ArmL", as Transform::Find).
-// Clips are shared, read-only data; every Animation keeps its own playback state.
+// the animated object ("" path) or of a named descendant ("Body/ArmL", as Transform::Find), and
+// events: methods called by name on the animated object at moments of the clip (AnimationEvent).
+// Clips are shared, read-only data once made; every Animation keeps its own playback state.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "engine/render/AnimationEvent.h"
 
 namespace engine {
 
@@ -57,6 +59,12 @@ public:
     float length() const { return length_; }
     WrapMode wrapMode() const { return wrapMode_; }
     const std::vector<AnimationCurve>& curves() const { return curves_; }
+    /// By increasing time (events of equal time in the order they were added).
+    const std::vector<AnimationEvent>& events() const { return events_; }
+
+    /// Adds an event while the clip is being made (before it is shared). Its time is clamped to
+    /// 0..length.
+    void AddEvent(AnimationEvent event);
 
     /// Poses `root` (and its named descendants) as at `time` seconds into the clip. Paths that
     /// do not resolve are skipped.
@@ -67,6 +75,7 @@ private:
     float length_ = 0;
     WrapMode wrapMode_ = WrapMode::Default;
     std::vector<AnimationCurve> curves_;
+    std::vector<AnimationEvent> events_;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;

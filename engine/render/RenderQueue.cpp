@@ -76,8 +76,9 @@ void AddSprite(const Camera& cam, const WorldItem& item, const std::vector<const
                const Rect& pixelRect, std::vector<DrawQuad>& out) {
     const SpriteRenderer& r = *item.sprite;
     DrawQuad q;
-    q.texture = r.sprite.texture;
-    q.textureVersion = r.sprite.texture->version();
+    q.texture = r.material ? r.material->Shade(r.sprite.texture) : r.sprite.texture;
+    if (!q.texture) return;  // the material shows nothing of it
+    q.textureVersion = q.texture->version();
     q.vertices = Project(cam, r.WorldCorners(), r.sprite.uvCorners());
     q.color = r.color;
     q.source = &r;

@@ -1,7 +1,8 @@
 #pragma once
-// SpriteRenderer: draws a sprite at its object's placement in the world, tinted by `color`.
-// Draw order among world sprites (per camera): sorting layer, then sortingOrder, then the
-// farther from the camera first; see RenderQueue.
+// SpriteRenderer: draws a sprite at its object's placement in the world, tinted by `color` and
+// shaded by its material when it has one (Material). Draw order among world sprites (per
+// camera): sorting layer, then sortingOrder, then the farther from the camera first; see
+// RenderQueue.
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteMaskInteraction.h"
 #include "engine/render/SpriteRef.h"
 
@@ -26,6 +28,8 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    /// How the sprite is shaded; null draws it as it is. Materials may be shared by renderers.
+    MaterialPtr material;
 
     float GetAlpha() const override { return color.a; }
     void SetAlpha(float alpha) override { color.a = alpha; }

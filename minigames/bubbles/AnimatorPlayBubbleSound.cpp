@@ -15,3 +15,9 @@ void AnimatorPlayBubbleSound::PlaySound() {
     if (id < 0 || id >= static_cast<int>(Globals::ALPHABET_ARR.size())) return;
     Globals::PlayLetterSoundOrName(Globals::ALPHABET_ARR[static_cast<size_t>(id)]);
 }
+
+bool AnimatorPlayBubbleSound::ReceiveMessage(std::string_view method, const engine::MessageArgument&) {
+    if (method != "PlaySound") return false;
+    PlaySound();
+    return true;
+}

@@ -13,7 +13,7 @@ HeadlessClock::HeadlessClock(float frameSeconds) : frameSeconds_(frameSeconds) {
     if (!std::isfinite(frameSeconds) || frameSeconds <= 0) {
         engine::Log::Warning("[HeadlessClock] Frame time must be above 0 (was " +
                              std::to_string(frameSeconds) + "); using 1/60 s");
-        frameSeconds_ = 1.0f / 60;
+        frameSeconds_ = engine::FRAME_SECONDS;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Engine.h"
+
 namespace engine {
 class Engine;
 }
@@ -13,7 +15,7 @@ namespace headless {
 class HeadlessClock {
 public:
     /// `frameSeconds` > 0; anything else falls back to 1/60 s with a warning.
-    explicit HeadlessClock(float frameSeconds = 1.0f / 60);
+    explicit HeadlessClock(float frameSeconds = engine::FRAME_SECONDS);
 
     float frameSeconds() const { return frameSeconds_; }
 

@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "platform/headless/ScriptParser.h"
 
@@ -54,7 +55,7 @@ struct RunOptions {
     /// returns false with a reason. Without one, a screenshot is skipped with a warning.
     std::function<bool(const std::filesystem::path& file, std::string& error)> screenshot{};
     /// Seconds of every frame; anything not above 0 falls back to 1/60 s with a warning.
-    float frameSeconds = 1.0f / 60;
+    float frameSeconds = engine::FRAME_SECONDS;
     /// Called once the trace is open and the screen sized, before the first command: load the
     /// main scene here so that its start is traced.
     std::function<void()> setUp{};

@@ -13,6 +13,11 @@
 //                                                      playlist-started / playlist-stopped
 //   event       "name" [, "data"]                      a usage event; data is an object of strings
 //   log         "level", "message"                     warnings and errors
+//   url         "url"                                  an address the game asked the system to
+//                                                      open (a scripted run opens nothing)
+//   gate        "gate", "name", ("first", "second" |   a parent gate's challenge: a sum's two
+//               "digits"), "answer"                    numbers or a code's digits, and what the
+//                                                      keypad must receive
 //   screenshot  "file", "ok" [, "error"]
 //   end         "exit" [, "error"]                     the last line of a run
 //

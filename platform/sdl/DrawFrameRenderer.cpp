@@ -65,10 +65,14 @@ bool IsTurnedRect(const std::array<engine::DrawVertex, 4>& v) {
            Same(v[0].uv.x, v[3].uv.x) && Same(v[1].uv.x, v[2].uv.x);
 }
 
-bool IsOpaque(const engine::Texture& t) {
-    const uint8_t* p = t.data();
-    for (size_t i = 3; i < t.byteSize(); i += 4)
-        if (p[i] != 255) return false;
+/// Every pixel of `part` is fully opaque.
+bool IsOpaque(const engine::Texture& t, const engine::PixelRect& part) {
+    const size_t pitch = static_cast<size_t>(t.width()) * 4;
+    for (int y = part.y; y < part.bottom(); ++y) {
+        const uint8_t* row = t.data() + static_cast<size_t>(y) * pitch + static_cast<size_t>(part.x) * 4;
+        for (int i = 3; i < part.width * 4; i += 4)
+            if (row[i] != 255) return false;
+    }
     return true;
 }
 
@@ -114,6 +118,7 @@ DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr&
 
     if (!up.sdl || up.width != texture->width() || up.height != texture->height()) {
         if (up.sdl) SDL_DestroyTexture(up.sdl);
+        up.version = 0;  // nothing of it is on the SDL side yet
         // ARGB8888 is every SDL renderer's own format, and the one SDL's software blitters have
         // fast blending paths for: converting once here is far cheaper than at every draw.
         up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -130,13 +135,25 @@ DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr&
         // Software scales and turns smoothly only at a third of the speed: nearest there.
         SDL_SetTextureScaleMode(up.sdl, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    const int pitch = texture->width() * 4;
-    scratch_.resize(texture->byteSize());
-    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->data(), pitch,
-                      SDL_PIXELFORMAT_ARGB8888, scratch_.data(), pitch);
-    SDL_UpdateTexture(up.sdl, nullptr, scratch_.data(), pitch);
+    // A texture already uploaded at this size sends only what changed since (a brush dab on a
+    // big canvas is a few thousand pixels, not the whole picture).
+    const bool whole = up.version == 0;
+    const engine::PixelRect part = whole ? texture->bounds() : texture->ChangedSince(up.version);
+    if (!part.empty()) {
+        const int sourcePitch = texture->width() * 4, pitch = part.width * 4;
+        scratch_.resize(static_cast<size_t>(pitch) * static_cast<size_t>(part.height));
+        const uint8_t* first = texture->data() +
+                               static_cast<size_t>(part.y) * static_cast<size_t>(sourcePitch) +
+                               static_cast<size_t>(part.x) * 4;
+        SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGBA32, first, sourcePitch,
+                          SDL_PIXELFORMAT_ARGB8888, scratch_.data(), pitch);
+        const SDL_Rect area{part.x, part.y, part.width, part.height};
+        SDL_UpdateTexture(up.sdl, whole ? nullptr : &area, scratch_.data(), pitch);
+        // Partly changed: it stays opaque only if it was and the new pixels are.
+        up.opaque = (whole || up.opaque) && IsOpaque(*texture, part);
+        stats_.uploadedBytes += static_cast<uint64_t>(part.area()) * 4;
+    }
     up.version = texture->version();
-    up.opaque = IsOpaque(*texture);
     ++stats_.uploads;
     return &up;
 }

@@ -17,8 +17,9 @@
 // CPU first (MaskCompositor).
 //
 // Caches, none of which changes the picture:
-//  - Textures are uploaded once per engine::Texture and again only when its version changed;
-//    an SDL texture is dropped once its engine texture is gone. Fully opaque textures drawn
+//  - Textures are uploaded once per engine::Texture and again only when its version changed,
+//    then only the rectangle that changed (engine::Texture::ChangedSince); an SDL texture is
+//    dropped once its engine texture is gone. Fully opaque textures drawn
 //    with an opaque colour skip blending.
 //  - Static layers: the quads a pass starts with that stayed the same for two frames (the sky,
 //    the hills, whatever does not move) are drawn once into a texture with the pass's clear
@@ -46,6 +47,9 @@ namespace sdl {
 struct DrawStats {
     /// Textures uploaded (created or refreshed) since construction.
     uint64_t uploads = 0;
+    /// Pixel bytes sent to the renderer by those uploads (4 per pixel): a refresh sends only the
+    /// part of the texture that changed.
+    uint64_t uploadedBytes = 0;
     /// SDL_RenderGeometry calls and quads drawn since construction.
     uint64_t drawCalls = 0;
     uint64_t quads = 0;

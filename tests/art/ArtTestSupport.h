@@ -1,46 +1,13 @@
 #pragma once
-// Small helpers shared by the artwork tests: a log recorder and pixel probes.
+// Small helpers shared by the artwork tests: pixel probes.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace art_test {
-
-/// Records every log line while it exists (and keeps the console quiet).
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetConsoleEnabled(false);
-        id_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
-            lines.push_back({level, text});
-        });
-    }
-    ~LogCapture() {
-        engine::Log::RemoveSink(id_);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(engine::LogLevel level, const std::string& prefix) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) {
-            return l.level == level && l.text.starts_with(prefix);
-        }));
-    }
-
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-private:
-    int id_ = 0;
-};
 
 inline bool Near(const engine::Color32& a, const engine::Color32& b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

@@ -10,6 +10,7 @@
 #include "art/Scenery.h"
 #include "art/Shapes.h"
 #include "art/Wordmark.h"
+#include "support/Recorders.h"
 
 using engine::Color;
 using engine::Color32;
@@ -83,11 +84,11 @@ TEST(Letters, GlyphPathSitsOnTheBaselineAndBlankTextFallsBack) {
     EXPECT_GT(g.bottom(), 50 + 15) << "g descends below its baseline at y = 50";
     EXPECT_GT(g.x, 10);
 
-    LogCapture log;
+    testing_support::LogRecorder log;
     auto blank = art::LetterTexture({.text = " ", .size = 64});
     EXPECT_EQ(blank->width(), 64);
     EXPECT_EQ(CountPixels(*blank, Inked), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "[Letters] No ink"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[Letters] No ink"), 1u);
 }
 
 // --- Emoji ---------------------------------------------------------------------------------
@@ -107,9 +108,9 @@ TEST(Emoji, PictureIsInColourWithAWhiteHaloAndClearCorners) {
     auto bare = art::EmojiTexture({.text = "🍎", .size = 160, .halo = 0});
     EXPECT_LT(CountPixels(*bare, Whitish), CountPixels(*t, Whitish) / 2);
 
-    LogCapture log;
+    testing_support::LogRecorder log;
     EXPECT_EQ(CountPixels(*art::EmojiTexture({.text = "", .size = 32}), Inked), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "[Emoji] "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[Emoji] "), 1u);
 }
 
 // --- Buttons and icons ---------------------------------------------------------------------
@@ -252,8 +253,8 @@ TEST(Wordmark, LettersComeInSeveralColoursOnAWideBanner) {
         }
     EXPECT_GE(hues.size(), 4u);
 
-    LogCapture log;
+    testing_support::LogRecorder log;
     auto blank = art::WordmarkTexture({.text = "  ", .size = 50});
     EXPECT_EQ(CountPixels(*blank, Inked), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "[Wordmark] "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "[Wordmark] "), 1u);
 }

@@ -7,6 +7,7 @@
 #include "art/Canvas.h"
 #include "art/Png.h"
 #include "engine/Mathf.h"
+#include "support/Recorders.h"
 #include "support/TempDir.h"
 
 using art::Canvas;
@@ -119,19 +120,19 @@ TEST(Canvas, TransformsApplyUntilRestore) {
 }
 
 TEST(Canvas, UnbalancedStateCallsWarnAndLeaveTheCanvasWorking) {
-    LogCapture log;
+    testing_support::LogRecorder log;
     Canvas c(20, 20);
     c.Restore();
     c.EndLayer();
     c.Scale(0, 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] "), 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] "), 3u);
     c.FillCircle(10, 10, 5, Color::black());
     EXPECT_EQ(c.ToTexture()->GetPixel32(10, 10).a, 255);
 
     Canvas tiny(0, -3);
     EXPECT_EQ(tiny.width(), 1);
     EXPECT_EQ(tiny.height(), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] Invalid size"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] Invalid size"), 1u);
 }
 
 TEST(Canvas, StrokeFillRulesLayersAndErase) {
@@ -208,12 +209,12 @@ TEST(Canvas, TextIsDrawnWhereItIsMeasuredAndGlyphOutlinesMatch) {
 }
 
 TEST(Canvas, InvalidUtf8IsRefusedWithAWarning) {
-    LogCapture log;
+    testing_support::LogRecorder log;
     Canvas c(50, 50);
     c.DrawText("\xff\xfe", art::Font::Letters(30), 5, 40, Color::black());
     EXPECT_TRUE(c.MeasureText("a\xc3", art::Font::Letters(30)).ink.empty());
     EXPECT_TRUE(c.InkBounds().empty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] Text is not valid UTF-8"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] Text is not valid UTF-8"), 2u);
 }
 
 TEST(Canvas, WritesPngFilesAndReportsFailure) {
@@ -228,7 +229,7 @@ TEST(Canvas, WritesPngFilesAndReportsFailure) {
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
     EXPECT_TRUE(art::WritePng(*c.ToTexture(), (dir.path() / "t.png").string()));
 
-    LogCapture log;
+    testing_support::LogRecorder log;
     EXPECT_FALSE(c.WritePng((dir.path() / "missing" / "x.png").string()));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] Could not write PNG"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "[Canvas] Could not write PNG"), 1u);
 }

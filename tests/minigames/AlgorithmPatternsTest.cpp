@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "minigames/common/ExtensionMethods.h"
 #include "minigames/common/Generator.h"
+#include "support/Recorders.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(SequentiallyNearUnique, ComparesWithTheItemJustBefore) {
 }
 
 TEST(SequentialFilters, AreLazyAndStopAtAnItemWithoutAKey) {
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     auto bubbles = WithLetters({"a", "b", "b", "", "c"});
     int keyReads = 0;
     // An empty letter stands for an item lacking its key.

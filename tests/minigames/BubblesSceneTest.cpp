@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/NewCharacterManager.h"
 #include "content/bubbles/BubblesScene.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
@@ -39,13 +40,6 @@
 using engine::GameObject;
 using engine::Vector3;
 using testing_support::Harness;
-
-// The bubble letters are drawn with Pango. Fontconfig keeps parts of its patterns as encoded
-// offsets, which the leak checker cannot follow from Pango's caches, so it reports them at exit
-// of a direct run; they live as long as the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 namespace {
 
@@ -203,6 +197,29 @@ TEST_F(BubblesSceneTest, EachLettersSoundGroupsHoldItsBubblesCuesWhileTheyExist)
     engine::Object::Destroy(groups);
     h.RunFrames(1);
     EXPECT_FALSE(audio.HasSoundGroup("k_start_bubbles_sound"));
+}
+
+TEST_F(BubblesSceneTest, TheFirstDecorationSaysTheLetterOnceEarlyInItsFirstBobOnly) {
+    GameObject* managerGo = GameObject::Create("Manager");
+    Manager* manager = managerGo->AddComponent<Manager>();
+    GameObject* charactersGo = GameObject::Create("Characters");
+    charactersGo->SetActive(false);  // its own start-up is not what this is about
+    auto* characters = charactersGo->AddComponent<NewCharacterManager>();
+    manager->CharacterManager = characters;
+    characters->SetCurrentId(2);
+
+    BuildField();
+    h.RunFor(0.25);
+    EXPECT_EQ(h.CueCount("c_letter_sound1"), 0u);
+    h.RunFor(0.1);
+    EXPECT_EQ(h.CueCount("c_letter_sound1"), 1u) << "0.3 s into the first bob";
+    h.RunFor(12);
+    EXPECT_EQ(h.CueCount("c_letter_sound1"), 1u) << "the looping bob says nothing";
+    const auto* left = GameObject::Find("AnimatedBubble_L")->GetComponent<engine::Animation>();
+    EXPECT_TRUE(left->IsPlaying("bubble_float")) << "it goes on bobbing";
+    EXPECT_FALSE(h.HasLog(engine::LogLevel::Warning, "[Animation]"));
+    engine::Object::DestroyImmediate(managerGo);
+    Manager::ResetForTests();
 }
 
 // --- One whole game ---------------------------------------------------------------------------------

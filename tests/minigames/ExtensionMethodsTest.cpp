@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "minigames/common/Generator.h"
+#include "support/Recorders.h"
 
 using Marrowind::Generator;
 template <typename T>
@@ -63,7 +63,7 @@ TEST(Enumerate, PairsElementsWithPositionAndMarksTheLast) {
 }
 
 TEST(Enumerate, IsLazyLooksOneAheadAndCannotBeRewound) {
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     SourceProbe probe;
     auto walk = ExtensionMethods::Enumerate(Counted(probe, 3));
     EXPECT_TRUE(probe.events.empty()) << "nothing is read before the walk starts";

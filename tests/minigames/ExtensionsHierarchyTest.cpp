@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "minigames/common/ExtensionMethods.h"
 #include "minigames/common/Extensions.h"
+#include "support/Recorders.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -46,7 +46,7 @@ protected:
     }
 
     engine::Engine engine;
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     std::vector<std::string> journal;
     GameObject* root = Make("root", nullptr);
     GameObject* first = Make("first", root, "Cloud");

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "engine/Random.h"
 #include "minigames/common/Extensions.h"
+#include "support/Recorders.h"
 
 using engine::Random;
 
@@ -100,7 +100,7 @@ public:
 }  // namespace
 
 TEST(ExtensionsListClone, CopiesEveryElementDeeplyAndLeavesBadOnesEmpty) {
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     std::vector<std::unique_ptr<Sheep>> flock;
     flock.push_back(std::make_unique<Sheep>("dolly"));
     flock.push_back(std::make_unique<Ghost>());

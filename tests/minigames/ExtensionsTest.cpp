@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
 #include "engine/Random.h"
+#include "support/Recorders.h"
 
 using engine::Random;
 using Marrowind::Extensions;
@@ -91,7 +91,7 @@ TEST(ExtensionsAdjust, ReplaceExactlyOneChannelOrComponent) {
 }
 
 TEST(ExtensionsPicks, RandomAndRandomIndexDrawOnceFromTheSharedSource) {
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     const std::vector<std::string> letters{"a", "b", "c", "d"};
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         Random::InitState(seed);
@@ -118,7 +118,7 @@ TEST(ExtensionsPicks, RandomAndRandomIndexDrawOnceFromTheSharedSource) {
 }
 
 TEST(ExtensionsLists, ShallowCloneAndSwap) {
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     auto shared = std::make_shared<int>(7);
     std::vector<std::shared_ptr<int>> list{shared, nullptr};
     auto copy = Extensions::Clone(list);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LogRecorder.h"
+#include "support/Recorders.h"
 
 using JsonHelper = Marrowind::Extensions::JsonHelper;
 
@@ -34,7 +34,7 @@ TEST(JsonHelper, WritesOneCompactLineWithTheItemsMember) {
 }
 
 TEST(JsonHelper, ReadsItemsAndFallsBackToNoneOnBadText) {
-    minigames_test::LogRecorder log;
+    testing_support::LogRecorder log;
     struct Case {
         const char* text;
         std::vector<Trailer> want;

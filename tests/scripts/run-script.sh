@@ -21,6 +21,17 @@
 #   #second-run               run the script a second time with the same data folder (stored
 #                             progress carries over) and check the "-2" expectations on it:
 #   #expect-exit-2: N   #expect-trace-2: TEXT   #expect-no-trace-2: TEXT   #expect-stderr-2: TEXT
+#   #gate-replay              run a second time on a fresh data folder (so, with the same --seed,
+#                             the run is the same up to its gate) with every "#gate-keys" line of
+#                             the script replaced by taps on Key0 … Key9 typing the "answer" of the
+#                             last "gate" line of the first run's trace; check the "-2"
+#                             expectations on it. (#gate-keys is an ordinary comment in run 1.)
+#   #content-server           before the runs, make a trailer content folder with
+#                             scripts/make-trailer-content (a short, small trailer) and serve it
+#                             with Python's stock static server on a free loopback port; every
+#                             run gets "--content-server http://127.0.0.1:PORT/ --network lan"
+#                             (an "#args: --network ..." written later in the script wins). The
+#                             server's request log is kept as <tmp>/server.log.
 # TEXT is literal (no patterns) and runs to the end of the line; one blank after the colon is
 # dropped. Any other "#expect..." directive is a mistake and fails the test. Ordinary comments
 # are left alone.
@@ -52,7 +63,12 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorbly-script-XXXXXX") || exit 2
 failed=0
+server_pid=""
 cleanup() {
+    if [[ -n $server_pid ]]; then
+        kill "$server_pid" 2>/dev/null
+        wait "$server_pid" 2>/dev/null
+    fi
     if [[ $failed -ne 0 || ${ZORBLY_KEEP_RUN:-0} == 1 ]]; then
         echo "run-script.sh: the run's files are kept in $work" >&2
     else
@@ -71,8 +87,8 @@ has_flag() {
 }
 
 # The first line that looks like a directive but is none (a typo would silently check nothing).
-known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#second-run[[:space:]]*$'
-bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args)' |
+known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#(second-run|gate-replay|gate-keys|content-server)[[:space:]]*$'
+bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args|gate-|content-)' |
       grep -v -E "^[0-9]+:($known)" | cut -d: -f1 | head -n 1)
 if [[ -n $bad ]]; then
     echo "run-script.sh: $name:$bad: unknown directive: $(sed -n "${bad}p" -- "$script")" >&2
@@ -81,6 +97,40 @@ fi
 
 read -r -a extra_args <<<"$(directive args | tr '\n' ' ')"
 mkdir -p -- "$work/data"
+
+# --- A trailer content server -------------------------------------------------------------------
+if has_flag content-server; then
+    here=$(cd "$(dirname "$0")" && pwd)
+    if ! "$here/../../scripts/make-trailer-content" "$work/content" --zorbly "$zorbly" --seconds 4 --screen 320x200 \
+        >"$work/content.log" 2>&1; then
+        echo "run-script.sh: $name: make-trailer-content failed:" >&2
+        tail -n 15 -- "$work/content.log" >&2
+        failed=1
+        exit 1
+    fi
+    # Python's static server on port 0 (the system picks a free one), writing the port it got.
+    python3 -c '
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+    with open(sys.argv[2] + ".tmp", "w") as f:
+        f.write(str(server.server_address[1]))
+    import os
+    os.rename(sys.argv[2] + ".tmp", sys.argv[2])
+    server.serve_forever()
+' "$work/content" "$work/server.port" 2>"$work/server.log" &
+    server_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $work/server.port ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s $work/server.port ]]; then
+        echo "run-script.sh: $name: the content server did not start" >&2
+        failed=1
+        exit 1
+    fi
+    extra_args=(--content-server "http://127.0.0.1:$(cat "$work/server.port")/" --network lan "${extra_args[@]}")
+fi
 
 # --- Checks -------------------------------------------------------------------------------------
 fail() {
@@ -108,7 +158,7 @@ check_run() {
     local ok=1
 
     (cd -- "$work" && timeout --kill-after=10 "${ZORBLY_SCRIPT_TIMEOUT:-300}" \
-        "$zorbly" --headless --script "$script" --trace "$trace" --data-dir "$work/data" "${extra_args[@]}" \
+        "$zorbly" --headless --script "${run_script:-$script}" --trace "$trace" --data-dir "$work/data" "${extra_args[@]}" \
         >"$work/stdout-$run.txt" 2>"$err")
     local code=$?
     touch -- "$trace"
@@ -165,8 +215,25 @@ check_run() {
 check_run 1 ""
 if has_flag second-run; then
     check_run 2 "-2"
+elif has_flag gate-replay; then
+    # The answer the first run's last gate asked for, typed where the script says.
+    answer=$(grep -F '"kind":"gate"' -- "$work/trace-1.jsonl" | tail -n 1 |
+             sed -n 's/.*"answer":"\([0-9]*\)".*/\1/p')
+    if [[ -z $answer ]]; then
+        fail "run 1: no gate line to take the answer from"
+    else
+        run_script="$work/replay-$(basename -- "$script")"
+        sed 's/\r$//' -- "$script" | awk -v answer="$answer" '
+            /^#gate-keys[[:space:]]*$/ {
+                for (i = 1; i <= length(answer); i++) print "tap Key" substr(answer, i, 1) "\nwait 0.3"
+                next
+            }
+            { print }' >"$run_script"
+        rm -rf -- "$work/data" && mkdir -p -- "$work/data"
+        check_run 2 "-2"
+    fi
 elif sed 's/\r$//' -- "$script" | grep -q -E '^#expect-[a-z-]+-2:'; then
-    echo "run-script.sh: $name: there are -2 expectations but no #second-run line" >&2
+    echo "run-script.sh: $name: there are -2 expectations but no #second-run or #gate-replay line" >&2
     exit 1
 fi
 

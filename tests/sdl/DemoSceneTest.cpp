@@ -1,7 +1,6 @@
 // The first-look scene: it builds, draws its artwork, and the button chimes and sparkles.
 #include <gtest/gtest.h>
 
-#include "content/DemoScene.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/input/InputFeed.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/TextRasterizer.h"
+#include "support/DemoScene.h"
 #include "support/Harness.h"
 
 using namespace engine;

@@ -31,7 +31,7 @@ struct HarnessOptions {
     /// Seed of engine::Random.
     uint64_t seed = 1;
     /// Seconds of each frame.
-    float frameSeconds = 1.0f / 60;
+    float frameSeconds = engine::FRAME_SECONDS;
     /// Seconds of every cue not given a length with SetCueLength.
     double defaultCueLength = 1.0;
 };

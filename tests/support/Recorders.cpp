@@ -53,6 +53,15 @@ void LogRecorder::Clear() {
     state_->lines.clear();
 }
 
+std::vector<std::string> LogRecorder::TakeErrors() {
+    std::lock_guard lock(state_->mutex);
+    std::vector<std::string> errors;
+    for (const LogLine& line : state_->lines)
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+    state_->lines.clear();
+    return errors;
+}
+
 struct CueRecorder::State {
     bool attached = true;
     std::vector<engine::CueEvent> events;

@@ -29,6 +29,8 @@ public:
     size_t Count(engine::LogLevel level, std::string_view substring) const;
     bool Has(engine::LogLevel level, std::string_view substring) const { return Count(level, substring) > 0; }
     void Clear();
+    /// The error lines so far, in order; then forgets every line.
+    std::vector<std::string> TakeErrors();
 
 private:
     struct State;

@@ -5,16 +5,22 @@
 
 #include "art/Png.h"
 #include "content/SceneBuild.h"
+#include "content/parents/ParentGateTemplates.h"
 #include "content/trailers/TrailerArt.h"
 #include "content/trailers/TrailersContent.h"
+#include "core/Manager.h"
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/UrlOpener.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
+#include "parents/ParentGate.h"
+#include "parents/ParentGateMathsSum.h"
+#include "platform/headless/HeadlessUrlOpener.h"
 #include "trailers/TrailerButton.h"
 #include "trailers/TrailerWorld.h"
 #include "trailers/VideoTrailer.h"
@@ -36,6 +42,7 @@ protected:
 
     void SetUp() override {
         engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        ParentGateTemplates::Register();
         TrailersContent::Register(GAME_TRAILER);
     }
     void TearDown() override { engine::Reachability::SetOverride(std::nullopt); }
@@ -105,6 +112,32 @@ TEST_F(PopupsTest, TheDownloadedTrailerPlaysItsVideoWithTheMusicMuted) {
     EXPECT_FALSE(engine::GameObject::Find("DownloadedTrailer"));
 }
 
+TEST_F(PopupsTest, ACorrectCodeOpensTheAndroidAddressAndAStoreTapReplacesAShownGate) {
+    std::vector<std::string> opened;
+    engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
+    const int observer =
+        engine::UrlOpener::AddObserver([&](const std::string& url) { opened.push_back(url); });
+    ShownTrailerButton()->UE_OnClick();
+    auto* view = engine::GameObject::Find("DownloadedTrailer")->GetComponent<Marrowind::VideoTrailer>();
+    world.h.RunFor(TrailersContent::HIDDEN_BUY_BUTTON_DELAY + 0.1);
+
+    ButtonNamed("TrailerStoreButton")->onClick.Raise();
+    ParentGate* first = view->parentGate.get();
+    ASSERT_TRUE(first);
+    ButtonNamed("TrailerStoreButton")->onClick.Raise();
+    ParentGate* second = view->parentGate.get();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second) << "a second tap replaces the gate";
+    world.h.RunFor(0.45);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<ParentGate>().size(), 1u) << "the first goes 0.4 s later";
+
+    for (int digit : second->codeValues) second->OnClickNumber(digit);
+    world.h.RunFor(second->correctDuration + 0.1);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://play.example/app"});
+    EXPECT_FALSE(view->parentGate.get());
+    engine::UrlOpener::RemoveObserver(observer);
+}
+
 TEST_F(PopupsTest, ATrailerWhoseVideoCannotBePlayedCanStillBeClosed) {
     TrailerButton* button = ShownTrailerButton();
     button->data->VideoUrl = "trailers/missing.webm";
@@ -138,6 +171,35 @@ TEST_F(PopupsTest, TheGameTrailerPlaysItsClipAndWakesTheStoreLinkAfter38Seconds)
     world.h.RunFor(0.2);
     EXPECT_EQ(world.h.EventCount("TRAILER_COMPLETED"), 1u);
     EXPECT_TRUE(view->storeLinkButton.get()->interactable);
+}
+
+TEST_F(PopupsTest, TheSumGateOpensTheSiblingStoreAndRemovesTheGameTrailer) {
+    std::vector<std::string> opened;
+    engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
+    const int observer =
+        engine::UrlOpener::AddObserver([&](const std::string& url) { opened.push_back(url); });
+    engine::GameObject* managerGo = engine::GameObject::Create("Manager");
+    managerGo->AddComponent<Manager>()->appUrlTallywickAndroid = "https://play.example/details%3Fid%3Dtally";
+    auto* view = engine::Resources::LoadTemplate(GAME_TRAILER)->Instantiate()->GetComponent<VideoTrailer>();
+    world.h.RunFor(1);
+    ParentGateMathsSum* sum = view->parentGateMathsSum.get();
+    ASSERT_TRUE(sum);
+    EXPECT_FALSE(sum->gameObject()->activeSelf());
+
+    view->OnClick_OpenStoreLink();
+    EXPECT_EQ(world.h.EventCount("TRAILER_LINK_CLICK"), 1u);
+    world.h.RunFor(0.35);
+    EXPECT_TRUE(sum->gameObject()->activeSelf());
+    EXPECT_EQ(view->buyBtn.get()->localScale(), engine::Vector3::zero());
+
+    for (char digit : std::to_string(sum->correctAnswer)) sum->OnClick_Number(digit - '0');
+    EXPECT_EQ(world.h.EventCount("TRAILER_PARENT_GATE_SUCCESS"), 1u);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://play.example/details?id=tally"}) << "percent-decoded";
+    world.h.RunFor(0.35);
+    EXPECT_TRUE(engine::GameObject::Find("GameTrailer"));
+    world.h.RunFor(0.1);
+    EXPECT_FALSE(engine::GameObject::Find("GameTrailer")) << "removed 0.4 s after the pass";
+    engine::UrlOpener::RemoveObserver(observer);
 }
 
 TEST_F(PopupsTest, ClosingTheGameTrailerEarlyEndsItBeforeItCompletes) {

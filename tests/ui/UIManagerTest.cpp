@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "parents/ParentsScreen.h"
 #include "support/Harness.h"
 #include "ui/GameScreen.h"
 #include "ui/ScreenManager.h"
-#include "ui/SettingsScreen.h"
 #include "ui/TitleScreen.h"
 #include "ui/UIManager.h"
 
@@ -38,7 +38,7 @@ protected:
     UIManagerTest() {
         engine::Resources::RegisterTemplate(PARENTS_PATH, [](engine::Transform* parent) {
             engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Parents", parent);
-            go->AddComponent<SettingsScreen>();
+            go->AddComponent<ParentsScreen>()->transitionDurationOut = 0.2f;
             return go;
         });
         engine::Engine::Current().BeginBuild();
@@ -195,6 +195,22 @@ TEST_F(UIManagerTest, ParentsAreaOpensFreshEachTimeAndReportsTheFirstClickOnce) 
     EXPECT_TRUE(ui->parentsScreenGO);
     EXPECT_NE(ui->parentsScreenGO.get()->GetInstanceID(), firstId);
     EXPECT_EQ(h.EventCount("FIRST_CLICK"), 1u);
+}
+
+TEST_F(UIManagerTest, TheParentsScreensHomeClosesTheAreaOnceItsAnimationEnds) {
+    h.RunFrames(1);
+    title->ParentsClickEvent.Raise();
+    engine::Ref<ParentsScreen> parents = ui->parentsScreen;
+    ASSERT_TRUE(parents);
+    h.RunFor(0.6);
+    parents.get()->OnHomeClick();
+    parents.get()->OnHomeClick();  // a second press while closing adds nothing
+    h.RunFor(0.1);
+    EXPECT_TRUE(ui->parentsScreenGO) << "still animating out";
+    h.RunFor(0.2);
+    EXPECT_FALSE(parents);
+    EXPECT_FALSE(ui->parentsScreenGO);
+    EXPECT_EQ(h.LogCount(engine::LogLevel::Warning, ""), 0u);
 }
 
 }  // namespace

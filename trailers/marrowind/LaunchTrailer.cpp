@@ -4,6 +4,7 @@
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/UrlOpener.h"
 #include "trailers/marrowind/UIVideoPlayer.h"
 #include "trailers/marrowind/VideoTrailer.h"
 
@@ -39,7 +40,11 @@ void LaunchTrailer::OnTrailerClick(const TrailerButton::TrailerData& data) {
     if (UIVideoPlayer* player = view->GetUIVideoPlayer()) player->videoToPlayURL = data.CDN + data.VideoUrl;
 }
 
-void LaunchTrailer::OnTrailerOpenURL() {}
+void LaunchTrailer::OnTrailerOpenURL() {
+    // The Android store's address whatever the device; the opener refuses (and names) anything
+    // that is not an http(s) address.
+    engine::UrlOpener::OpenURL(trailerData.AppUrl_Google);
+}
 
 void LaunchTrailer::OnTrailerClosed() {
     if (VideoTrailer* view = trailer.get()) {

@@ -1,5 +1,6 @@
 #include "trailers/marrowind/VideoTrailer.h"
 
+#include "core/Debug.h"
 #include "engine/AudioManager.h"
 #include "engine/GC.h"
 #include "engine/GameObject.h"
@@ -11,9 +12,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "parents/ParentGate.h"
 #include "trailers/marrowind/UIVideoPlayer.h"
 
 namespace Marrowind {
+
+namespace {
+/// A gate that is let go is removed this much later.
+constexpr float GATE_DESTROY_DELAY = 0.4f;
+}  // namespace
 
 void VideoTrailer::Awake() {
     if (engine::Image* block = modalBlock.get()) {
@@ -79,11 +86,57 @@ void VideoTrailer::TweenOut() {
 }
 
 void VideoTrailer::AnimateOutComplete() {
+    DestroyParentGate();
     engine::Object::Destroy(gameObject());
+}
+
+// ---- The gate ---------------------------------------------------------------------------------
+
+void VideoTrailer::OnClick_OpenStoreLink() {
+    ShowParentGate();
+}
+
+void VideoTrailer::ShowParentGate() {
+    DestroyParentGate();
+    engine::GameObject* go =
+        parentGatePrefab ? parentGatePrefab->Instantiate(gameObject()->transform()) : nullptr;
+    ParentGate* gate = go ? go->GetComponent<ParentGate>() : nullptr;
+    if (!gate) {
+        Debug::LogError("[VideoTrailer] The parent gate template has no ParentGate.");
+        if (go) engine::Object::Destroy(go);
+        return;
+    }
+    parentGate = gate;
+    gate->Event_Success.Add(this, &VideoTrailer::OnParnetGateSuccess);
+    gate->Event_Close.Add(this, &VideoTrailer::OnParnetGateClosed);
+    gate->Show();
+}
+
+void VideoTrailer::OnParnetGateSuccess(bool success) {
+    if (!success) return;
+    Event_OpenURL.Raise();
+    DestroyParentGate();
+}
+
+void VideoTrailer::OnParnetGateClosed() {
+    DestroyParentGate();
+}
+
+void VideoTrailer::DestroyParentGate() {
+    if (ParentGate* gate = parentGate.get()) {
+        gate->Event_Success.Remove(this, &VideoTrailer::OnParnetGateSuccess);
+        gate->Event_Close.Remove(this, &VideoTrailer::OnParnetGateClosed);
+        engine::Ref<engine::GameObject> go = gate->gameObject();
+        engine::Tween::DelayedCall(GATE_DESTROY_DELAY, [go] {
+            if (engine::GameObject* g = go.get()) engine::Object::Destroy(g);
+        });
+    }
+    parentGate = nullptr;
 }
 
 void VideoTrailer::OnDestroy() {
     uiVideoPlayer = nullptr;
+    DestroyParentGate();
     engine::Resources::UnloadUnusedAssets();
     engine::GC::Collect();
 }

@@ -1,0 +1,144 @@
+#include "paint/ColourInEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "paint/PaintUtilities.h"
+
+namespace Marrowind::Paint {
+
+namespace {
+
+/// A texture stores every channel clamped to 0..1 and rounded to 8 bits.
+uint8_t Quantise(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+/// Canvas positions far outside any canvas are held to this, so truncating them to whole pixels
+/// stays defined and a line walk stays bounded.
+constexpr float POSITION_LIMIT = 1 << 20;
+
+int Pixel(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -POSITION_LIMIT, POSITION_LIMIT));
+}
+
+/// The part [start, start + size) of a brush span centred on `centre` that lies in [0, limit),
+/// with its offset into the brush; empty when none does.
+struct Span {
+    int start = 0, source = 0, size = 0;
+};
+Span Clip(int centre, int brushSize, int limit) {
+    const int first = centre - brushSize / 2;
+    const int from = std::max(first, 0), to = std::min(first + brushSize, limit);
+    if (to <= from) return {};
+    return {from, from - first, to - from};
+}
+
+}  // namespace
+
+ColourInEngine::ColourInEngine(engine::TexturePtr canvas, engine::TexturePtr brush)
+    : texture(std::move(canvas)), brush_(std::move(brush)) {}
+
+const ColourInEngine::Blend& ColourInEngine::BlendFor(const engine::Color& color, float opacity) {
+    if (blend_.color == color && blend_.opacity == opacity && !blend_.table[0].empty()) return blend_;
+    blend_.color = color;
+    blend_.opacity = opacity;
+    const float target[3] = {color.r, color.g, color.b};
+    for (auto& t : blend_.table) t.resize(256 * 256);
+    for (int a = 0; a < 256; ++a) {
+        // The float formula, exactly as a pixel-by-pixel implementation evaluates it.
+        const float t = (static_cast<float>(a) / 255.0f) * opacity;
+        bool identity = true;
+        for (int c = 0; c < 256; ++c) {
+            const float value = static_cast<float>(c) / 255.0f;
+            const size_t at = static_cast<size_t>(a) * 256 + static_cast<size_t>(c);
+            for (int ch = 0; ch < 3; ++ch) {
+                blend_.table[static_cast<size_t>(ch)][at] = Quantise(value + t * (target[ch] - value));
+                identity = identity && blend_.table[static_cast<size_t>(ch)][at] == c;
+            }
+            blend_.table[3][at] = Quantise(value + t);
+            identity = identity && blend_.table[3][at] == c;
+        }
+        blend_.identity[static_cast<size_t>(a)] = identity;
+    }
+    return blend_;
+}
+
+void ColourInEngine::BrushPaint(int x, int y, const engine::Color& color, float opacity) {
+    if (!texture || !brush_) return;
+    const int tw = texture->width(), th = texture->height(), bw = brush_->width(), bh = brush_->height();
+    const Span across = Clip(x, bw, tw), up = Clip(y, bh, th);
+    // Only a collider that is not the canvas can put a stamp wholly off it: skipped.
+    if (across.size == 0 || up.size == 0) return;
+    ++stamps_;
+    const Blend& blend = BlendFor(color, std::isfinite(opacity) ? opacity : 0.0f);
+    const uint8_t *red = blend.table[0].data(), *green = blend.table[1].data(), *blue = blend.table[2].data(),
+                  *alpha = blend.table[3].data();
+    uint8_t* canvas = texture->mutableData();
+    const uint8_t* stamp = brush_->data();
+    for (int j = 0; j < up.size; ++j) {
+        // Rows counted from the bottom; the textures keep their top row first.
+        const size_t canvasRow = static_cast<size_t>(th - 1 - (up.start + j)) * static_cast<size_t>(tw);
+        const size_t brushRow = static_cast<size_t>(bh - 1 - (up.source + j)) * static_cast<size_t>(bw);
+        uint8_t* out = canvas + (canvasRow + static_cast<size_t>(across.start)) * 4;
+        const uint8_t* in = stamp + (brushRow + static_cast<size_t>(across.source)) * 4 + 3;
+        for (int i = 0; i < across.size; ++i, out += 4, in += 4) {
+            const size_t a = *in;
+            if (blend.identity[a]) continue;
+            const size_t row = a * 256;
+            out[0] = red[row + out[0]];
+            out[1] = green[row + out[1]];
+            out[2] = blue[row + out[2]];
+            out[3] = alpha[row + out[3]];
+        }
+    }
+    pending_ = pending_.Union({across.start, th - (up.start + up.size), across.size, up.size});
+}
+
+void ColourInEngine::DrawLineBrush(engine::Vector3 startPosition, engine::Vector3 endPosition,
+                                   const engine::Color& color, int spacing, float opacity) {
+    int x0 = Pixel(startPosition.x), y0 = Pixel(startPosition.y);
+    const int x1 = Pixel(endPosition.x), y1 = Pixel(endPosition.y);
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = (dx > dy ? dx : -dy) / 2;
+    const float minimum = static_cast<float>(spacing);
+    for (;;) {
+        const engine::Vector2 here{static_cast<float>(x0), static_cast<float>(y0)};
+        if (PaintUtilities::GetDistanceBetween(here, lastDrawPoint_) > minimum) {
+            BrushPaint(x0, y0, color, opacity);
+            lastDrawPoint_ = here;
+        }
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = err;
+        if (e2 > -dx) {
+            err -= dy;
+            x0 += sx;
+        }
+        if (e2 < dy) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    Upload();
+}
+
+void ColourInEngine::Upload() {
+    if (texture && !pending_.empty()) texture->MarkDirty(pending_);
+    pending_ = {};
+}
+
+float ColourInEngine::GetCurrentSection(engine::Vector3 position) const {
+    if (!texture) return 0;
+    const int x = Pixel(position.x), y = Pixel(position.y);
+    return texture->GetPixel(x, texture->height() - 1 - y).a;
+}
+
+void ColourInEngine::Destroy() {
+    texture.reset();
+    brush_.reset();
+}
+
+}  // namespace Marrowind::Paint
