@@ -138,6 +138,25 @@ TEST_F(PopupsTest, ACorrectCodeOpensTheAndroidAddressAndAStoreTapReplacesAShownG
     engine::UrlOpener::RemoveObserver(observer);
 }
 
+TEST_F(PopupsTest, AStoreAddressThatIsNotHttpIsNotOpenedAndNamed) {
+    std::vector<std::string> opened;
+    engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
+    const int observer =
+        engine::UrlOpener::AddObserver([&](const std::string& url) { opened.push_back(url); });
+    TrailerButton* button = ShownTrailerButton();
+    button->data->AppUrl_Google = "javascript:alert(1)";
+    button->UE_OnClick();
+    auto* view = engine::GameObject::Find("DownloadedTrailer")->GetComponent<Marrowind::VideoTrailer>();
+    view->ShowParentGate();
+    ParentGate* gate = view->parentGate.get();
+    ASSERT_TRUE(gate);
+    for (int digit : gate->codeValues) gate->OnClickNumber(digit);
+    world.h.RunFor(gate->correctDuration + 0.1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(world.h.HasLog(engine::LogLevel::Warning, "javascript:alert(1)"));
+    engine::UrlOpener::RemoveObserver(observer);
+}
+
 TEST_F(PopupsTest, ATrailerWhoseVideoCannotBePlayedCanStillBeClosed) {
     TrailerButton* button = ShownTrailerButton();
     button->data->VideoUrl = "trailers/missing.webm";

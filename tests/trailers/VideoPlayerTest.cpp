@@ -3,12 +3,15 @@
 // video that cannot be played failing without a hang.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoClips.h"
 #include "engine/video/VideoPlayer.h"
@@ -245,6 +248,26 @@ TEST_F(VideoPlayerTest, AddressesOtherThanHttpAreRefused) {
         EXPECT_TRUE(player->hasFailed());
         engine::Object::DestroyImmediate(player->gameObject());
     }
+}
+
+TEST_F(VideoPlayerTest, InRealTimeItNeverWaitsAndStillPlaysThrough) {
+    // A window's frame loop: the player only polls, and shows what the decoder has by then.
+    engine::SceneManager::SetDeterministic(false);
+    auto* player = Player(Clip("realtime", {.pictures = 6}));
+    player->Play();
+    const auto start = std::chrono::steady_clock::now();
+    bool played = false;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        world.h.RunFrames(1);
+        played = played || player->isPlaying();
+        if (played && !player->isPlaying()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    engine::SceneManager::SetDeterministic(true);
+    EXPECT_TRUE(played);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->hasFailed());
+    EXPECT_TRUE(Near(Centre(*player), trailers_test::ClipColour(5))) << "it ends on its last picture";
 }
 
 TEST(VideoClipsTest, PathsStayInsideTheGamesFolders) {
