@@ -3,17 +3,22 @@
 #include "app/PlayRecorder.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "art/Fonts.h"
 #include "art/Png.h"
+#include "characters/NewCharacterManager.h"
 #include "content/Content.h"
+#include "content/MainScene.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
+#include "core/Manager.h"
 #include "engine/AudioManager.h"
 #include "engine/DataPaths.h"
 #include "engine/Engine.h"
@@ -61,6 +66,12 @@ constexpr const char* NO_DISPLAY =
 
 void Fail(const std::string& message) {
     std::fprintf(stderr, "zorbly: %s\n", message.c_str());
+}
+
+/// The member's name, as the trace shows it.
+const char* GameStateName(int state) {
+    static constexpr const char* NAMES[] = {"None", "Menus", "Song", "Interactive", "SubGame"};
+    return state >= 0 && state < 5 ? NAMES[state] : "None";
 }
 
 bool EnvironmentFlag(const char* name) {
@@ -122,6 +133,18 @@ int App::Run() {
     return RunWindowed();
 }
 
+void App::OpenStore() {
+    auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
+    auto store = engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir));
+    // Where progress goes is said once on the console: here, or by the store's own warning when
+    // it keeps changes in memory only.
+    if (store->IsPersistent()) engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
+    engine::StoredPreferences::Install(std::move(store));
+    // The child's pictures are kept beside the progress.
+    engine::UserFiles::SetFolder(dataDir);
+    sdl::TexturePng::Install();
+}
+
 int App::RenderPicture() {
     engine::Engine engine;
     engine::TexturePtr picture = engine::Resources::LoadTexture(*options_.renderPicturePath);
@@ -150,15 +173,10 @@ void App::SetUpNetwork() {
         net::SystemReachability::Install();
 }
 
-void App::SetUpEngine(bool withDevice) {
+void App::SetUpEngine(bool withDevice, bool openStore) {
+    if (openStore) OpenStore();
     engine::WebClient::Install(std::make_unique<net::CurlWebClient>());
     engine::VideoDecoder::Install(std::make_unique<video::FfmpegVideoDecoder>());
-    auto dataDir = engine::DataPaths::ResolveDataDir(options_.dataDir);
-    engine::StoredPreferences::Install(engine::PlayerPrefs::Open(engine::DataPaths::PrefsFile(dataDir)));
-    engine::Log::Info("zorbly: progress is kept in " + dataDir.string());
-    // The child's pictures are kept beside the progress.
-    engine::UserFiles::SetFolder(dataDir);
-    sdl::TexturePng::Install();
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
@@ -186,7 +204,7 @@ void App::InstallHeadlessAudio() {
 int App::RunHeadless() {
     if (options_.script) return RunScript();
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(false);
+    SetUpEngine(false, true);
     engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     LoadMainScene();
     std::puts("zorbly: running headless on virtual time (Ctrl-C to stop)");
@@ -202,7 +220,10 @@ int App::RunHeadless() {
 
 int App::RunScript() {
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(false);
+    // With a trace the store opens once the trace is listening, so what the store says about its
+    // file (moved aside, read-only, held by another copy) is in the trace.
+    const bool traced = options_.trace.has_value();
+    SetUpEngine(false, !traced);
     sdl::TextRasterizer text;
     text.Install();
     headless::RunOptions run;
@@ -233,7 +254,8 @@ int App::RunScript() {
             return 1;
         }
     }
-    run.onTraceOpen = [&engine](headless::TraceWriter& trace) {
+    run.onTraceOpen = [this, &engine](headless::TraceWriter& trace) {
+        OpenStore();
         // The progress the run starts from, as stored (letters with no key yet are left out).
         headless::TraceFields progress;
         engine::PlayerPrefs& store = engine::StoredPreferences::Get();
@@ -256,18 +278,6 @@ int App::RunScript() {
             *shown = name;
             trace.Record("screen", {{"name", name}});
         });
-        // The music's mute state as it changes, and each video player's progress.
-        auto muted = std::make_shared<bool>(false);
-        auto music = engine.AddStageHook(engine::FrameStage::Render, [&trace, muted](float) {
-            const bool now = engine::AudioManager::Instance().PlaylistsMuted();
-            if (now == *muted) return;
-            *muted = now;
-            trace.Record("music", {{"muted", now}});
-        });
-        int videos = engine::VideoPlayer::AddStateObserver(
-            [&trace](const engine::VideoPlayer& player, const char* state) {
-                trace.Record("video", {{"state", state}, {"source", player.Describe()}});
-            });
         // Addresses the game asks to open: opened by nobody, written down as "url" lines.
         engine::UrlOpener::Install(
             std::make_unique<headless::HeadlessUrlOpener>([&trace](const std::string& url) {
@@ -286,11 +296,49 @@ int App::RunScript() {
             fields.emplace_back("answer", challenge.answer);
             trace.Record("gate", fields);
         });
-        trace.AddCloseAction([observer, hook, music, videos, gates, &engine] {
+        // Every change to the store, as it is made.
+        int writes = store.AddWriteObserver([&trace](const engine::PlayerPrefs::WriteEvent& e) {
+            using Action = engine::PlayerPrefs::WriteEvent::Action;
+            headless::TraceFields f;
+            if (e.action == Action::DeleteAll) f.emplace_back("deleteAll", true);
+            if (e.action != Action::DeleteAll) f.emplace_back("key", e.key);
+            if (e.text) f.emplace_back("value", *e.text);
+            if (e.number) f.emplace_back("value", *e.number);
+            if (e.action == Action::Delete) f.emplace_back("deleted", true);
+            f.emplace_back("saved", e.saved);
+            trace.Record("store", f);
+        });
+        // The game state and the current letter, whenever either changes (checked every frame).
+        auto last = std::make_shared<std::pair<int, int>>(INT_MIN, INT_MIN);
+        auto stateHook = engine.AddStageHook(engine::FrameStage::Render, [&trace, last](float) {
+            Manager* manager = Manager::Existing();
+            const int state = manager ? static_cast<int>(manager->GameState()) : 0;
+            NewCharacterManager* characters = manager ? manager->CharacterManager.get() : nullptr;
+            const int current = characters ? characters->CurrentId() : -1;
+            if (std::pair(state, current) == *last) return;
+            *last = {state, current};
+            trace.Record("state", {{"GameState", GameStateName(state)}, {"CurrentId", current}});
+        });
+        // The music's mute state as it changes, and each video player's progress.
+        auto muted = std::make_shared<bool>(false);
+        auto music = engine.AddStageHook(engine::FrameStage::Render, [&trace, muted](float) {
+            const bool now = engine::AudioManager::Instance().PlaylistsMuted();
+            if (now == *muted) return;
+            *muted = now;
+            trace.Record("music", {{"muted", now}});
+        });
+        int videos = engine::VideoPlayer::AddStateObserver(
+            [&trace](const engine::VideoPlayer& player, const char* state) {
+                trace.Record("video", {{"state", state}, {"source", player.Describe()}});
+            });
+        trace.AddCloseAction([observer, hook, stateHook, writes, gates, music, videos, &engine] {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
+            engine.RemoveStageHook(stateHook);
             engine.RemoveStageHook(music);
             engine::VideoPlayer::RemoveStateObserver(videos);
+            if (engine::StoredPreferences::IsInstalled())
+                engine::StoredPreferences::Get().RemoveWriteObserver(writes);
             ParentGateLog::RemoveObserver(gates);
             engine::UrlOpener::Install(std::make_unique<headless::HeadlessUrlOpener>());
         });
@@ -309,7 +357,7 @@ int App::RunScript() {
 
 int App::RunScreenshot() {
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(false);
+    SetUpEngine(false, true);
     const int w = options_.screen.width, h = options_.screen.height;
     engine::Screen::SetResolution(w, h);
     sdl::TextRasterizer text;
@@ -365,12 +413,23 @@ int App::RunWindowed() {
         return 1;
     }
     engine::Engine engine({.seed = options_.seed.value_or(0)});
-    SetUpEngine(true);
+    // The first picture (the title's sky and hills) before the sound device, the store and the
+    // main scene, which take most of the start-up.
+    if (engine::SceneManager::IsSceneRegistered(MainScene::BACKDROP_NAME)) {
+        engine::SceneManager::LoadScene(MainScene::BACKDROP_NAME);
+        platform->PresentNow(engine);
+    }
+    SetUpEngine(true, true);
     // Real time: background loads finish when their workers do.
     engine::SceneManager::SetDeterministic(false);
     sdl::WindowSizes sizes = platform->window().Sizes();
     engine::Screen::SetResolution(sizes.drawableWidth, sizes.drawableHeight);
     LoadMainScene();
+    if (platformOptions.logFirstFrame) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                        PROCESS_START);
+        engine::Log::Info("main scene made after " + std::to_string(ms.count()) + " ms");
+    }
     platform->Run(engine);
     return 0;
 }

@@ -26,9 +26,13 @@ private:
     int RunHeadless();
     int RunScreenshot();
     int RunWindowed();
-    /// Stored preferences and audio for a new engine; `withDevice`: SDL_mixer (silent with a
-    /// warning when there is no device), else virtual-time audio with the same clip lengths.
-    void SetUpEngine(bool withDevice);
+    /// Stored preferences (when `openStore`) and audio for a new engine; `withDevice`: SDL_mixer
+    /// (silent with a warning when there is no device), else virtual-time audio with the same clip
+    /// lengths.
+    void SetUpEngine(bool withDevice, bool openStore);
+    /// Opens the store in the data folder, installs it, and says on the console where progress
+    /// is kept, or why it is kept only for this session.
+    void OpenStore();
     int RunScript();
     /// --render-picture: one picture resource as a PNG.
     int RenderPicture();

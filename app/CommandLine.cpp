@@ -1,9 +1,16 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <stdexcept>
+#include <climits>
+#include <cmath>
 
 namespace {
+
+// An argument quoted in a message: enough to recognise it, never a whole pasted file.
+std::string Shown(const std::string& text) {
+    constexpr size_t MAX = 40;
+    return "'" + (text.size() <= MAX ? text : text.substr(0, MAX) + "...") + "'";
+}
 
 bool ParseSize(const std::string& text, ScreenSize& out) {
     auto x = text.find('x');
@@ -14,7 +21,9 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
     if (r1.ec != std::errc() || r1.ptr != text.data() + x || r2.ec != std::errc() ||
         r2.ptr != text.data() + text.size())
         return false;
-    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    if (w < ScreenSize::MIN_SIDE || h < ScreenSize::MIN_SIDE || w > ScreenSize::MAX_SIDE ||
+        h > ScreenSize::MAX_SIDE || static_cast<long long>(w) * h > ScreenSize::MAX_PIXELS)
+        return false;
     out = {w, h};
     return true;
 }
@@ -51,8 +60,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             unsigned long long s = 0;
             auto r = std::from_chars(v->data(), v->data() + v->size(), s);
+            if (r.ec == std::errc::result_out_of_range) {
+                error = "--seed is at most " + std::to_string(ULLONG_MAX) + ", not " + Shown(*v);
+                return std::nullopt;
+            }
             if (r.ec != std::errc() || r.ptr != v->data() + v->size()) {
-                error = "--seed needs a whole number, not '" + *v + "'";
+                error = "--seed needs a whole number from 0 to " + std::to_string(ULLONG_MAX) + ", not " +
+                        Shown(*v);
                 return std::nullopt;
             }
             c.seed = s;
@@ -63,20 +77,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--after") {
             auto v = value("seconds");
             if (!v) return std::nullopt;
-            try {
-                size_t used = 0;
-                c.screenshotAfter = std::stod(*v, &used);
-                if (used != v->size() || c.screenshotAfter < 0) throw std::invalid_argument("");
-            } catch (...) {
-                error = "--after needs a number of seconds, not '" + *v + "'";
+            double seconds = 0;
+            auto r = std::from_chars(v->data(), v->data() + v->size(), seconds);
+            if (r.ec != std::errc() || r.ptr != v->data() + v->size() || !std::isfinite(seconds) ||
+                seconds < 0 || seconds > MAX_AFTER_SECONDS) {
+                error = "--after needs seconds from 0 to " +
+                        std::to_string(static_cast<int>(MAX_AFTER_SECONDS)) + " (24 hours), not " + Shown(*v);
                 return std::nullopt;
             }
+            c.screenshotAfter = seconds;
         } else if (a == "--screen" || a == "--window") {
             auto v = value("a size such as 1280x800");
             if (!v) return std::nullopt;
             ScreenSize s;
             if (!ParseSize(*v, s)) {
-                error = a + " needs a size such as 1280x800, not '" + *v + "'";
+                error = a + " needs a size such as 1280x800, each side " +
+                        std::to_string(ScreenSize::MIN_SIDE) + " to " + std::to_string(ScreenSize::MAX_SIDE) +
+                        " pixels and at most " + std::to_string(ScreenSize::MAX_PIXELS / 1000000) +
+                        " million pixels, not " + Shown(*v);
                 return std::nullopt;
             }
             if (a == "--screen")
@@ -87,7 +105,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             auto v = value("software or accelerated");
             if (!v) return std::nullopt;
             if (*v != "software" && *v != "accelerated" && *v != "auto") {
-                error = "--renderer is software, accelerated or auto, not '" + *v + "'";
+                error = "--renderer is software, accelerated or auto, not " + Shown(*v);
                 return std::nullopt;
             }
             c.renderer = *v;
@@ -126,16 +144,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             c.network = *v;
         } else {
-            error = "unknown option '" + a + "'";
+            error = "unknown option " + Shown(a);
             return std::nullopt;
         }
     }
-    if ((c.trace) && !c.script) {
+    if (c.trace && !c.script) {
         error = "--trace needs --script";
         return std::nullopt;
     }
     if (c.record && !c.script) {
         error = "--record needs --script";
+        return std::nullopt;
+    }
+    if (c.script && !c.headless) {
+        error = "--script needs --headless (a script plays on virtual time, without a window)";
+        return std::nullopt;
+    }
+    if (c.script && c.screenshot) {
+        error = "--script and --screenshot do not go together: a script takes its own screenshots";
         return std::nullopt;
     }
     return c;

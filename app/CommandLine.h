@@ -7,9 +7,18 @@
 struct ScreenSize {
     int width = 1280;
     int height = 800;
+
+    /// Pixels per side, and in all: the frame and its off-screen copies must fit in memory
+    /// (7680x4320 is the largest common display).
+    static constexpr int MIN_SIDE = 64;
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr long long MAX_PIXELS = 7680LL * 4320;
 };
 
 struct CommandLine {
+    /// Virtual seconds: the latest screenshot time (and the longest wait a script may ask).
+    static constexpr double MAX_AFTER_SECONDS = 24 * 60 * 60;
+
     std::optional<std::string> dataDir;
     std::optional<unsigned long long> seed;
     bool headless = false;

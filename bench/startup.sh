@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Start-up and idle cost of the game's window in a virtual display (Xvfb, 1280×800): the time
 # from launching the process to its first presented frame, the resident memory after 5 s
-# (VmRSS), and the CPU it used over those 5 s. Each figure is the median of RUNS runs.
+# (VmRSS) and its peak so far (VmHWM), and the CPU it used over those 5 s. Each figure is the
+# median of RUNS runs, with the range. A bare SDL window to compare with, measured the same way:
 #
 #   bench/startup.sh [ZORBLY_BINARY] [zorbly options...]
 #   RUNS=7 bench/startup.sh build/release/zorbly --renderer accelerated
+#   bench/startup.sh build/bench/bench/bench_bare_window
 #
 # "launch" is measured from outside (fork to the log line); "in-process" is what the game
 # itself logs with ZORBLY_TIMING=1 (from its static initialisation, so without the loader).
@@ -39,26 +41,32 @@ one_run() {
         ticks1=$(awk "{print \$14 + \$15}" /proc/$pid/stat)
         t1=$(date +%s%N)
         rss=$(awk "/VmRSS/ {print \$2}" /proc/$pid/status)
+        hwm=$(awk "/VmHWM/ {print \$2}" /proc/$pid/status)
         kill -TERM $pid; wait $pid || true
         hz=$(getconf CLK_TCK)
         inproc=$(sed -n "s/.*first frame presented after \([0-9]*\) ms.*/\1/p" "$log")
+        made=$(sed -n "s/.*main scene made after \([0-9]*\) ms.*/\1/p" "$log")
         cpu=$(awk -v a=$ticks0 -v b=$ticks1 -v hz=$hz -v ns=$((t1 - t0)) "BEGIN {printf \"%.1f\", 100 * (b - a) / hz / (ns / 1e9)}")
-        echo "$(( (shown - start) / 1000000 )) $inproc $rss $cpu"
+        echo "$(( (shown - start) / 1000000 )) $inproc $rss $cpu $hwm ${made:-0}"
     ' _ "$BIN" "$log" "$SETTLE" "$work/data" "${GAME_ARGS[@]+"${GAME_ARGS[@]}"}"
 }
 
-median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+median() { sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+range() { sort -g | awk '{a[NR] = $1} END {printf "%s-%s", a[1], a[NR]}'; }
+column() { awk -v c="$1" -v d="${2:-1}" '{print $c / d}' "$work/results"; }
 
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 : >"$work/results"
 for i in $(seq "$RUNS"); do
     line=$(one_run "$i")
-    echo "run $i: launch→first frame ${line%% *} ms | $(echo "$line" | awk '{printf "in-process %s ms | VmRSS %.1f MB | CPU %s %%", $2, $3 / 1024, $4}')"
+    echo "run $i: launch→first frame ${line%% *} ms | $(echo "$line" | awk '{printf "in-process %s ms | VmRSS %.1f MB | peak %.1f MB | CPU %s %%", $2, $3 / 1024, $5 / 1024, $4}')"
     echo "$line" >>"$work/results"
 done
-launch=$(awk '{print $1}' "$work/results" | median)
-inproc=$(awk '{print $2}' "$work/results" | median)
-rss=$(awk '{print $3}' "$work/results" | median)
-cpu=$(awk '{print $4}' "$work/results" | median)
-grep -h "Drawing with" "$work"/log.* | head -1 | sed 's/^\[info\] //'
-printf 'median of %d runs: launch→first frame %s ms, in-process %s ms, VmRSS after %ss %.1f MB, CPU %s %%\n' \
-    "$RUNS" "$launch" "$inproc" "$SETTLE" "$(echo "$rss" | awk '{print $1 / 1024}')" "$cpu"
+grep -h "Drawing with" "$work"/log.* | head -1 | sed 's/^\[info\] //' || true
+echo "median (range) of $RUNS runs:"
+echo "  launch→first frame $(column 1 | median) ms ($(column 1 | range)); in-process $(column 2 | median) ms ($(column 2 | range))"
+echo "  VmRSS after ${SETTLE}s $(column 3 1024 | median) MB ($(column 3 1024 | range)); peak $(column 5 1024 | median) MB ($(column 5 1024 | range))"
+echo "  in-process to the main scene made $(column 6 | median) ms ($(column 6 | range)); the title takes touches 2.0 s later (its animation in: 0.5 + 1.0 + durationIn 0.5)"
+echo "  CPU over those ${SETTLE}s $(column 4 | median) % ($(column 4 | range))"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "goals: first frame <= 150 ms; VmRSS at 5 s <= 60 MB; peak <= 80 MB"

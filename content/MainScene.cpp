@@ -1,5 +1,12 @@
 #include "content/MainScene.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "art/Canvas.h"
 #include "art/Icon.h"
 #include "art/Letters.h"
@@ -22,7 +29,10 @@
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "core/MiniGameTable.h"
+#include "engine/AsyncLoader.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -429,13 +439,47 @@ void MainScene::Register() {
     engine::Resources::RegisterTemplate(SIGNPOST_TEMPLATE, BuildSignpost,
                                         [] { engine::Resources::LoadTexture(SIGNPOST_PICTURE); });
     engine::SceneManager::RegisterScene(NAME, {.prepare = Prepare, .build = Build});
+    engine::SceneManager::RegisterScene(BACKDROP_NAME, {.prepare = PrepareBackdrop, .build = BuildBackdrop});
 }
 
 void MainScene::Prepare() {
+    // The characters are most of the drawing: a few threads draw them, a letter at a time, while
+    // this one draws the title's and the world's pictures.
+    engine::Engine* worker = engine::AsyncLoader::WorkerEngine();
+    engine::Engine& engine = worker ? *worker : engine::Engine::Current();
+    std::atomic<size_t> next{0};
+    auto drawCharacters = [&next] {
+        size_t i = next++;
+        for (; i < Globals::ALPHABET_ARR.size(); i = next++)
+            engine::Resources::LoadTemplate(CHARACTERS_FOLDER + Globals::ALPHABET_ARR[i]);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::future<std::string>> threads;
+    for (unsigned k = 0; k < std::clamp(cores - 1, 1u, PREPARE_THREADS); ++k)
+        threads.push_back(engine::AsyncLoader::RunOnThread(engine, drawCharacters));
     for (const std::string& path : MainArt::AllPaths()) engine::Resources::LoadTexture(path);
     engine::Resources::LoadTemplate(LETTERS_TEMPLATE);
-    for (const std::string& letter : Globals::ALPHABET_ARR)
-        engine::Resources::LoadTemplate(CHARACTERS_FOLDER + letter);
+    drawCharacters();  // what is left
+    for (auto& t : threads)
+        if (std::string error = t.get(); !error.empty())
+            engine::Log::Error("[MainScene] Drawing the characters failed: " + error);
+}
+
+void MainScene::PrepareBackdrop() {
+    for (const std::string* path : {&MainArt::SKY, &MainArt::CLOUDS, &MainArt::HILLS_BACK,
+                                    &MainArt::HILLS_MIDDLE, &MainArt::HILLS_FRONT, &MainArt::GROUND})
+        engine::Resources::LoadTexture(*path);
+}
+
+void MainScene::BuildBackdrop() {
+    // The main scene's camera at its home, without its controller, and the same world.
+    GameObject* go = GameObject::Create("Backdrop Camera");
+    go->transform()->SetPosition({0, CAMERA_Y, CAMERA_Z});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = CAMERA_SIZE;
+    camera->backgroundColor = art::Palette::SKY_BOTTOM;
+    BuildWorld(camera->transform());
 }
 
 void MainScene::Build() {

@@ -24,6 +24,12 @@
 class MainScene {
 public:
     static inline const std::string NAME = "main";
+    /// The title's first picture, shown while "main" is made: the main scene's sky, clouds and
+    /// hills seen from the camera's home, nothing else (a window loads it first; "main" replaces
+    /// it).
+    static inline const std::string BACKDROP_NAME = "main_backdrop";
+    /// Threads (besides the calling one) that draw the characters while the scene is prepared.
+    static constexpr unsigned PREPARE_THREADS = 3;
 
     // --- World layout --------------------------------------------------------------------------
     static constexpr float ROW_X = 10;
@@ -66,6 +72,9 @@ public:
     static void Prepare();
     /// Main thread, inside the scene's build.
     static void Build();
+    /// The backdrop's pictures and objects.
+    static void PrepareBackdrop();
+    static void BuildBackdrop();
 
     /// The four mini-games' transitions, by game id − 1.
     static std::vector<GameTransitionData> TransitionData();

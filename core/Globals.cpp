@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 
+#include <filesystem>
+
 #include "core/Debug.h"
 #include "core/MiniGameTable.h"
 #include "core/SaveGameData.h"
@@ -20,6 +22,15 @@ std::shared_ptr<engine::SoundHandle> lastLetterCue;
 
 // Reads and parses one shipped document; on failure returns nullopt and the reason.
 std::optional<engine::JsonValue> ReadDocument(const std::string& path, std::string& error) {
+    // Refuse a huge file before reading it into memory.
+    std::error_code ec;
+    const auto size =
+        std::filesystem::file_size(std::filesystem::path(engine::Resources::ResourceRoot()) / path, ec);
+    if (!ec && size > engine::JsonReader::MAX_BYTES) {
+        error = path + " is not a valid document: it is larger than " +
+                std::to_string(engine::JsonReader::MAX_BYTES >> 20) + " MiB";
+        return std::nullopt;
+    }
     auto text = engine::Resources::LoadText(path);
     if (!text) {
         error =

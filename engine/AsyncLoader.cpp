@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <limits>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -52,15 +53,26 @@ AsyncLoader::AsyncLoader(Engine& engine) : engine_(engine) {
     // does, and being created first it is also destroyed after the loader has joined them.
     Resources::EnsureService(engine_);
     hook_ = engine_.AddStageHook(FrameStage::Scenes, [this](float) { Step(); });
+    // A load in progress is looked at every frame.
+    wake_ = engine_.AddWakeSource(
+        [this] { return entries_.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
 }
 
 AsyncLoader::~AsyncLoader() {
     WaitForWorkers();
     engine_.RemoveStageHook(hook_);
+    engine_.RemoveWakeSource(wake_);
 }
 
 Engine* AsyncLoader::WorkerEngine() {
     return workerEngine;
+}
+
+std::future<std::string> AsyncLoader::RunOnThread(Engine& engine, std::function<void()> work) {
+    // From a worker, the caches exist already (its own preparation reaches them).
+    if (engine.IsMainThread()) Resources::EnsureService(engine);
+    return std::async(std::launch::async,
+                      [e = &engine, w = std::move(work)] { return RunPreparation(e, w); });
 }
 
 void AsyncLoader::Start(std::shared_ptr<AsyncOperation> op, Job job) {

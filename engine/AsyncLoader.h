@@ -24,6 +24,7 @@
 // in reverse order of creation and the loader may outlive them.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ public:
 
     /// The engine whose preparation runs on the calling thread; null on any other thread.
     static Engine* WorkerEngine();
+    /// Runs `work` on a thread of its own as a preparation for `engine` (Resources calls there
+    /// fill that engine's caches, as on a worker): for a preparation that splits its drawing over
+    /// several threads. The future answers the failure text, empty on success; wait for it
+    /// before the engine goes.
+    static std::future<std::string> RunOnThread(Engine& engine, std::function<void()> work);
 
 private:
     struct Entry;
@@ -77,6 +83,7 @@ private:
 
     Engine& engine_;
     Engine::HookId hook_ = 0;
+    Engine::WakeSourceId wake_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
     uint64_t nextOrder_ = 0;
     bool deterministic_ = true;

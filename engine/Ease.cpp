@@ -43,13 +43,13 @@ double CircIn(double t) {
     return 1.0 - std::sqrt(std::fmax(0.0, 1.0 - t * t));
 }
 
-template <double S>
+template <const double& S>
 double BackIn(double t) {
     return t * t * ((S + 1.0) * t - S);
 }
 
 // Amplitude 1: the phase shift is a quarter period, so the curve starts and ends on the axis.
-template <double P>
+template <const double& P>
 double ElasticIn(double t) {
     double s = P / 4.0;
     return -std::pow(2.0, 10.0 * (t - 1.0)) * std::sin((t - 1.0 - s) * 2.0 * PI / P);

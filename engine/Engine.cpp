@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -163,6 +166,7 @@ void Engine::OnComponentAdded(Component* c) {
         for (auto it = pendingParent_.begin(); it != pendingParent_.end(); ++it)
             if (it->first == go) {
                 t->parent_ = it->second;
+                t->MarkSubtreeStale();
                 it->second->children_.push_back(t);
                 pendingParent_.erase(it);
                 break;
@@ -566,12 +570,57 @@ void Engine::RunRoutines() {
         if (s->suspendedFrame >= frameCount_) continue;
         if (s->ready && !s->ready()) continue;
         s->ready = nullptr;
+        s->wakeAt = -1;
         s->running = true;
         s->leaf.resume();
         s->running = false;
         if (s->finished || s->stopped) s->Destroy();
     }
     std::erase_if(routines_, [](const auto& s) { return s->finished || s->stopped; });
+}
+
+// --- Pacing ----------------------------------------------------------------------------------
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    int clamped = std::clamp(framesPerSecond, MIN_FRAME_RATE, MAX_FRAME_RATE);
+    if (clamped != framesPerSecond)
+        Log::Warning("[Engine] Target frame rate " + std::to_string(framesPerSecond) +
+                     " is out of range; using " + std::to_string(clamped));
+    targetFrameRate_ = clamped;
+}
+
+Engine::WakeSourceId Engine::AddWakeSource(std::function<double()> secondsUntilDue) {
+    WakeSourceId id = nextWakeSource_++;
+    wakeSources_.emplace_back(id, std::move(secondsUntilDue));
+    return id;
+}
+
+void Engine::RemoveWakeSource(WakeSourceId id) {
+    std::erase_if(wakeSources_, [id](const auto& w) { return w.first == id; });
+}
+
+double Engine::SecondsUntilScheduledWork() const {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    if (!pendingStart_.empty() || !pendingAwake_.empty() || !pendingParent_.empty() || destroyQueued_)
+        return 0;
+    // Game-time waits run slower or faster than real time with the time scale.
+    auto inGameTime = [this](double due) {
+        if (due <= time_) return 0.0;
+        return timeScale_ > 0 ? (due - time_) / timeScale_ : NEVER;
+    };
+    double soonest = NEVER;
+    for (const InvokeEntry& inv : invokes_)
+        if (!inv.cancelled && inv.token->alive) soonest = std::min(soonest, inGameTime(inv.due));
+    for (const PendingDestroy& d : delayedDestroy_)
+        if (d.token->alive) soonest = std::min(soonest, inGameTime(d.due));
+    for (const auto& r : routines_) {
+        if (r->finished || r->stopped) continue;
+        if (r->wakeAt < 0 || !r->ready) return 0;  // a frame, a predicate or a nested start
+        soonest = std::min(
+            soonest, r->wakeUnscaled ? std::max(0.0, r->wakeAt - unscaledTime_) : inGameTime(r->wakeAt));
+    }
+    for (const auto& [id, due] : wakeSources_) soonest = std::min(soonest, std::max(0.0, due()));
+    return soonest;
 }
 
 }  // namespace engine

@@ -174,6 +174,28 @@ public:
     /// Number of live objects (for tests and leak checks).
     size_t ObjectCount() const;
 
+    // --- Pacing ----------------------------------------------------------------------------
+    /// Frames per second the platform's loop aims for (it sleeps between frames). Default 60;
+    /// values outside [MIN_FRAME_RATE, MAX_FRAME_RATE] are clamped, with a warning.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond);
+    static constexpr int DEFAULT_FRAME_RATE = 60;
+    static constexpr int MIN_FRAME_RATE = 1;
+    static constexpr int MAX_FRAME_RATE = 240;
+
+    /// Real seconds from now until a frame has scheduled work: 0 when the next frame has (a
+    /// pending Start or destroy, a running tween, a routine waiting for a frame or a predicate,
+    /// a background load, a wake source's 0); otherwise the nearest due delayed call, timed
+    /// routine, delayed destroy or wake source; infinity when nothing is scheduled. Per-frame
+    /// Updates are not counted: a loop that sleeps this long must see the picture standing
+    /// still first (see SdlPlatform).
+    double SecondsUntilScheduledWork() const;
+    /// A source of scheduled work outside the engine's own lists (the tween facility, the
+    /// background loader): answers real seconds until it next needs a frame, or infinity.
+    using WakeSourceId = int;
+    WakeSourceId AddWakeSource(std::function<double()> secondsUntilDue);
+    void RemoveWakeSource(WakeSourceId id);
+
 private:
     /// Development builds: logs and aborts when called off the main thread (a worker reaching
     /// scene state would race the frame). Release builds: nothing.
@@ -247,6 +269,10 @@ private:
     uint64_t invokeOrder_ = 0;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
+
+    int targetFrameRate_ = DEFAULT_FRAME_RATE;
+    std::vector<std::pair<WakeSourceId, std::function<double()>>> wakeSources_;
+    WakeSourceId nextWakeSource_ = 1;
 
     Engine* previous_ = nullptr;
     std::thread::id mainThread_ = std::this_thread::get_id();

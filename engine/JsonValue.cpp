@@ -1,6 +1,10 @@
 #include "engine/JsonValue.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,20 +15,6 @@ namespace {
 const json* J(const void* p) {
     return static_cast<const json*>(p);
 }
-
-// Line and column of a byte offset (nlohmann reports the offset of the byte it stopped at).
-void Locate(std::string_view text, size_t offset, int& line, int& column) {
-    line = 1;
-    column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-}
 }  // namespace
 
 JsonValue::JsonValue() = default;
@@ -33,18 +23,11 @@ JsonValue::JsonValue(const JsonValue&) = default;
 JsonValue& JsonValue::operator=(const JsonValue&) = default;
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, JsonParseError* error) {
-    try {
-        auto doc = std::make_shared<json>(json::parse(text.begin(), text.end()));
-        const void* node = doc.get();
-        return JsonValue(std::shared_ptr<const void>(doc), node);
-    } catch (const json::parse_error& e) {
-        if (error) {
-            error->message = e.what();
-            // The offset is one past the byte that broke the parse.
-            Locate(text, e.byte > 0 ? e.byte - 1 : 0, error->line, error->column);
-        }
-        return std::nullopt;
-    }
+    auto parsed = JsonReader::Parse(text, error);
+    if (!parsed) return std::nullopt;
+    auto doc = std::make_shared<json>(std::move(*parsed));
+    const void* node = doc.get();
+    return JsonValue(std::shared_ptr<const void>(doc), node);
 }
 
 bool JsonValue::IsNull() const {
@@ -102,10 +85,14 @@ std::string JsonValue::AsString() const {
 int JsonValue::AsInt() const {
     if (!node_) return 0;
     const json& j = *J(node_);
-    if (j.is_number_integer()) return j.get<int>();
+    // Values beyond an int are clamped: a cast of an out-of-range number is undefined.
+    if (j.is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(j.get<uint64_t>(), INT_MAX));
+    if (j.is_number_integer())
+        return static_cast<int>(std::clamp<int64_t>(j.get<int64_t>(), INT_MIN, INT_MAX));
     if (j.is_number_float()) {
         double d = j.get<double>();
-        return std::isfinite(d) ? static_cast<int>(d) : 0;
+        if (!std::isfinite(d)) return 0;
+        return static_cast<int>(std::clamp(d, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     }
     if (j.is_string()) {
         try {
@@ -121,7 +108,9 @@ int JsonValue::AsInt() const {
 
 float JsonValue::AsFloat() const {
     if (!node_ || !J(node_)->is_number()) return 0.0f;
-    return J(node_)->get<float>();
+    const double d = J(node_)->get<double>();
+    const double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(d, -limit, limit));
 }
 
 bool JsonValue::AsBool() const {

@@ -11,13 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/JsonReader.h"
 
-struct JsonParseError {
-    std::string message;  // the parser's own words
-    int line = 0;         // 1-based
-    int column = 0;       // 1-based, in bytes
-};
+namespace engine {
 
 class JsonValue {
 public:
@@ -26,7 +22,8 @@ public:
     JsonValue(const JsonValue&);
     JsonValue& operator=(const JsonValue&);
 
-    /// Parses `text`; on failure returns nullopt and fills `error` with the position.
+    /// Parses `text` under JsonReader's limits; on failure returns nullopt and fills `error` with
+    /// the position and the reason.
     static std::optional<JsonValue> Parse(std::string_view text, JsonParseError* error = nullptr);
 
     bool IsNull() const;

@@ -18,6 +18,8 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     RoutineState* s = h.promise().state;
     if (!s) return;
     s->ready = std::move(ready);
+    s->wakeAt = wakeAt;
+    s->wakeUnscaled = unscaled;
     s->leaf = h;
     s->suspendedFrame = Engine::Current().frameCount();
 }
@@ -25,12 +27,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
 
 detail::WaitAwaiter WaitForSeconds::operator co_await() const {
     double until = Engine::Current().timeAsDouble() + seconds - TIME_EPSILON;
-    return {[until] { return Engine::Current().timeAsDouble() >= until; }};
+    return {[until] { return Engine::Current().timeAsDouble() >= until; }, until, false};
 }
 
 detail::WaitAwaiter WaitForSecondsRealtime::operator co_await() const {
     double until = Engine::Current().unscaledTimeAsDouble() + seconds - TIME_EPSILON;
-    return {[until] { return Engine::Current().unscaledTimeAsDouble() >= until; }};
+    return {[until] { return Engine::Current().unscaledTimeAsDouble() >= until; }, until, true};
 }
 
 detail::WaitAwaiter NextFrame::operator co_await() const {

@@ -30,6 +30,8 @@ struct RoutineState {
     std::coroutine_handle<> root;  // owns the outermost frame
     std::coroutine_handle<> leaf;  // the innermost frame that is suspended
     std::function<bool()> ready;   // resume when true (checked each frame)
+    double wakeAt = -1;            // ≥ 0: `ready` holds from this time on, and not before
+    bool wakeUnscaled = false;     // wakeAt is unscaled time
     int suspendedFrame = 0;        // never resumed in the frame it suspended in
     bool finished = false;
     bool stopped = false;
@@ -130,6 +132,10 @@ namespace detail {
 /// Base of the wait awaiters: suspends the current routine until `ready` holds.
 struct WaitAwaiter {
     std::function<bool()> ready;
+    /// ≥ 0: the time (game time, or unscaled with `unscaled`) from which `ready` holds; < 0: it
+    /// may hold in any frame. Lets a still screen sleep until then.
+    double wakeAt = -1;
+    bool unscaled = false;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}

@@ -17,24 +17,36 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 
 Transform::~Transform() = default;
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkSubtreeStale() {
+    stale_ = true;
+    for (Transform* c : children_) c->MarkStale();
+}
+
+void Transform::Refresh() const {
+    if (parent_) {
+        // The same arithmetic as parent->TransformPoint(localPosition_), on the parent's cache.
+        const Vector3 parentPosition = parent_->position();
+        const Quaternion parentRotation = parent_->rotation();
+        const Vector3 parentScale = parent_->lossyScale();
+        worldPosition_ = parentPosition + parentRotation * Vector3::Scale(parentScale, localPosition_);
+        worldRotation_ = parentRotation * localRotation_;
+        worldScale_ = Vector3::Scale(parentScale, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ = false;
 }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    MarkStale();
 }
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = (parent_ ? parent_->rotation().inverse() * world : world).normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    MarkStale();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -64,10 +76,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
         go->sceneHandle_ = newParent->gameObject()->sceneHandle_;
     }
+    // A fresh parent: the cached world values of this subtree mean nothing now, whatever its
+    // descendants were marked.
+    MarkSubtreeStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = newParent ? Divide(worldScale, newParent->lossyScale()) : worldScale;
+        MarkSubtreeStale();
     }
     Engine& e = Engine::Current();
     e.RootsChanged(go, oldScene);
@@ -79,6 +95,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkSubtreeStale();
 }
 
 Transform* Transform::root() const {

@@ -2,6 +2,11 @@
 // Transform: placement of a GameObject relative to its parent (local position, rotation,
 // scale) and its place in the hierarchy. World values are derived through the parent chain;
 // scale is combined per axis (non-uniform scale under rotation is not sheared).
+//
+// World values are cached: a change of a local value or of the parent marks this transform and
+// its subtree stale, and the next read recomputes them from the parent's (itself brought up to
+// date first). Invariant: a stale transform has only stale descendants, so marking stops at the
+// first one already stale. Reads and writes on the main thread only.
 #include <string_view>
 #include <vector>
 
@@ -17,23 +22,44 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkStale();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        MarkStale();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        MarkStale();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkStale();
+    }
 
     /// World position.
-    Vector3 position() const;
+    Vector3 position() const {
+        if (stale_) Refresh();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (stale_) Refresh();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     /// World scale (product of the local scales up the chain).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (stale_) Refresh();
+        return worldScale_;
+    }
 
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
@@ -67,12 +93,25 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    /// This transform and every descendant not stale yet become stale.
+    void MarkStale() {
+        if (!stale_) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    /// Recomputes the world values from the parent's.
+    void Refresh() const;
 
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // World values, valid while !stale_.
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_ = Quaternion::identity();
+    mutable Vector3 worldScale_ = Vector3::one();
+    mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -69,10 +69,28 @@ void CollectAlphaTargets(TweenState& s) {
 
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddStageHook(FrameStage::Tweens, [this](float) { Step(); });
+    wake_ = engine_.AddWakeSource([this] { return SecondsUntilDue(); });
 }
 
 TweenSystem::~TweenSystem() {
     engine_.RemoveStageHook(hook_);
+    engine_.RemoveWakeSource(wake_);
+}
+
+double TweenSystem::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto* list : {&active_, &pending_})
+        for (const auto& s : *list) {
+            if (!Live(*s)) continue;
+            if (s->started) return 0;  // running: every frame
+            const double scale = engine_.timeScale();
+            double wait = s->ignoreTimeScale
+                              ? s->createdUnscaledTime + s->delay - engine_.unscaledTimeAsDouble()
+                              : (scale > 0 ? (s->createdTime + s->delay - engine_.timeAsDouble()) / scale
+                                           : std::numeric_limits<double>::infinity());
+            soonest = std::min(soonest, std::max(0.0, wait));
+        }
+    return soonest;
 }
 
 TweenSystem& TweenSystem::Current() {

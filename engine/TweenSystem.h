@@ -48,6 +48,9 @@ public:
     bool IsTweening(const GameObject* target) const;
     /// Tweens and delayed calls (bound and unbound) that have not ended.
     size_t Count() const;
+    /// Real seconds until a record needs a frame: 0 while one runs, the nearest start of a
+    /// delayed one, infinity when none is left.
+    double SecondsUntilDue() const;
 
 private:
     void Step();
@@ -59,6 +62,7 @@ private:
 
     Engine& engine_;
     int hook_ = 0;
+    int wake_ = 0;
     bool stepping_ = false;
     std::vector<std::unique_ptr<TweenState>> active_;
     std::vector<std::unique_ptr<TweenState>> pending_;  // created while stepping

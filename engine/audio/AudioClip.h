@@ -13,6 +13,9 @@ public:
     static constexpr int SAMPLE_RATE = 44100;  ///< frames per second
     static constexpr int CHANNELS = 1;         ///< mono: one sample per frame
     static constexpr int BITS_PER_SAMPLE = 16;
+    /// The longest clip the game makes, seconds: the cue table refuses recipes beyond it and the
+    /// speech engine stops there, so no recipe can ask for unbounded memory.
+    static constexpr double MAX_SECONDS = 60;
 
     AudioClip() = default;
     AudioClip(std::string name, std::vector<int16_t> samples);

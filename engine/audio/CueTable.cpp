@@ -1,13 +1,16 @@
 #include "engine/audio/CueTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {
@@ -34,7 +37,13 @@ std::string Quoted(const char* key) {
     return out;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+// Reads a table file; a file larger than any document may be is refused unread.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* tooLarge = nullptr) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > JsonReader::MAX_BYTES) {
+        if (tooLarge) *tooLarge = "larger than " + std::to_string(JsonReader::MAX_BYTES >> 20) + " MiB";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -42,29 +51,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Parses JSON text; on a syntax error reports "file:line:column: message".
+// Parses JSON text; when it is refused reports "file:line:column: message".
 std::optional<json> ParseJson(const std::string& text, const std::string& fileName, std::string* error) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::size_t line = 1, column = 1;
-        const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string what = e.what();
-        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "; keep the
-        // reason.
-        if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        *error = fileName + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                 ": JSON syntax error: " + what;
-        return std::nullopt;
+    JsonParseError problem;
+    auto doc = JsonReader::Parse(text, &problem);
+    if (!doc) {
+        *error = fileName + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column) +
+                 ": JSON syntax error: " + problem.message;
     }
+    return doc;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -134,10 +129,68 @@ private:
     std::set<std::string> used_;
 };
 
+// Longest spoken text and phoneme string, bytes: a letter sound, a word or a short sentence. The
+// speech engine misbehaves on very long input, and nothing the game says is longer.
+constexpr std::size_t MAX_SPEECH_TEXT = 240;
+constexpr std::size_t MAX_PHONEMES = 120;
+constexpr std::size_t MAX_VOICE_NAME = 40;
+// A tune's limits: notes of 1/64 to 64 beats, chords of up to 8 pitches, a few thousand steps.
+constexpr double MIN_NOTE_BEATS = 1.0 / 64;
+constexpr double MAX_NOTE_BEATS = 64;
+constexpr std::size_t MAX_CHORD = 8;
+constexpr std::size_t MAX_STEPS = 4096;
+constexpr std::size_t MAX_LAYERS = 32;
+constexpr std::size_t MAX_SPOKEN_SEGMENTS = 64;
+
+std::string Short(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::string Seconds(double s) {
+    return Short(s) + " s";
+}
+
+// Text the speech engine is handed: UTF-8 without control characters.
+void CheckSpeechText(const std::string& text, const char* key, std::size_t max) {
+    if (text.size() > max)
+        Fail(Quoted(key) + " is " + std::to_string(text.size()) + " bytes long, more than " +
+             std::to_string(max));
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) Fail(Quoted(key) + " holds a control character");
+    // Well-formed UTF-8 (no stray continuation bytes or cut sequences).
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (n == 0 || i + n > text.size()) Fail(Quoted(key) + " is not valid UTF-8");
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                Fail(Quoted(key) + " is not valid UTF-8");
+        i += n;
+    }
+}
+
 void ReadSpeechFields(Fields& f, SpeechRecipe& r) {
     r.text = f.String("text", r.text);
+    CheckSpeechText(r.text, "text", MAX_SPEECH_TEXT);
     r.phonemes = f.String("phonemes", r.phonemes);
+    // Phoneme codes are printable ASCII; brackets would end the phoneme run they are put in.
+    if (r.phonemes.size() > MAX_PHONEMES)
+        Fail("\"phonemes\" is " + std::to_string(r.phonemes.size()) + " bytes long, more than " +
+             std::to_string(MAX_PHONEMES));
+    for (unsigned char c : r.phonemes)
+        if (c < 0x20 || c > 0x7E || c == '[' || c == ']')
+            Fail("\"phonemes\" holds a character that is no phoneme code");
     r.voice = f.String("voice", r.voice);
+    if (r.voice.empty() || r.voice.size() > MAX_VOICE_NAME ||
+        !std::all_of(r.voice.begin(), r.voice.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '+'; }))
+        Fail("\"voice\" must be a voice name such as en-us");
     r.rate = f.Integer("rate", r.rate, 80, 450);
     r.pitch = f.Integer("pitch", r.pitch, 0, 99);
     r.volume = f.Integer("volume", r.volume, 0, 200);
@@ -202,11 +255,16 @@ EffectRecipe ReadEffect(const json& j) {
         const json* layers = f.Get("layers");
         if (!layers || !layers->is_array() || layers->empty())
             Fail("an effect needs a \"preset\" or a non-empty \"layers\" array");
+        if (layers->size() > MAX_LAYERS)
+            Fail("an effect has at most " + std::to_string(MAX_LAYERS) + " layers, not " +
+                 std::to_string(layers->size()));
         for (std::size_t i = 0; i < layers->size(); ++i) r.layers.push_back(ReadLayer((*layers)[i], i));
     }
     r.gain = f.Number("gain", r.gain, 0, 4);
     f.CheckAllUsed();
     if (r.Length() <= 0) Fail("the effect has no length");
+    if (r.Length() > AudioClip::MAX_SECONDS)
+        Fail("the effect lasts " + Seconds(r.Length()) + ", longer than " + Seconds(AudioClip::MAX_SECONDS));
     return r;
 }
 
@@ -214,7 +272,16 @@ std::vector<Note> ReadNotes(Fields& f, const char* key) {
     const std::string text = f.String(key, "");
     std::string error;
     auto notes = ParseNotes(text, &error);
-    if (!notes) Fail(Quoted(key) + ": " + error);
+    if (!notes) Fail(Quoted(key) + ": " + JsonReader::Abbreviate(error, 80));
+    if (notes->size() > MAX_STEPS)
+        Fail(Quoted(key) + " has " + std::to_string(notes->size()) + " steps, more than " +
+             std::to_string(MAX_STEPS));
+    for (const Note& n : *notes) {
+        if (!(n.beats >= MIN_NOTE_BEATS && n.beats <= MAX_NOTE_BEATS))
+            Fail(Quoted(key) + ": a note of " + Short(n.beats) + " beats (1/64 to 64 beats)");
+        if (n.pitches.size() > MAX_CHORD)
+            Fail(Quoted(key) + ": a chord of more than " + std::to_string(MAX_CHORD) + " pitches");
+    }
     return *notes;
 }
 
@@ -242,6 +309,8 @@ SequenceRecipe ReadSequence(const json& j) {
     }
     if (const json* lines = f.Get("speech")) {
         if (!lines->is_array()) Fail("\"speech\" must be an array of spoken segments");
+        if (lines->size() > MAX_SPOKEN_SEGMENTS)
+            Fail("a sequence has at most " + std::to_string(MAX_SPOKEN_SEGMENTS) + " spoken segments");
         for (std::size_t k = 0; k < lines->size(); ++k) {
             const std::string what = "spoken segment " + std::to_string(k);
             Fields sf((*lines)[k], what);
@@ -260,6 +329,13 @@ SequenceRecipe ReadSequence(const json& j) {
     f.CheckAllUsed();
     if (r.notes.empty() && r.bass.empty() && r.speech.empty())
         Fail("the sequence has no notes and no speech");
+    // The written length (and where the last line starts) must fit one clip; spoken lines add
+    // their own length, which the speech engine caps.
+    double beats = std::max(TotalBeats(r.notes), TotalBeats(r.bass));
+    for (const auto& segment : r.speech) beats = std::max(beats, segment.beat);
+    const double seconds = beats * r.BeatSeconds();
+    if (seconds > AudioClip::MAX_SECONDS)
+        Fail("the sequence lasts " + Seconds(seconds) + ", longer than " + Seconds(AudioClip::MAX_SECONDS));
     return r;
 }
 
@@ -328,9 +404,10 @@ json Expand(const json& node, const json& vars) {
 // Reads the letters file: all 26 letters, each an object of variables; {letter} is added.
 std::optional<std::map<char, json>> LoadLetters(const std::filesystem::path& path, std::string* error) {
     const std::string fileName = path.string();
-    auto text = ReadFile(path);
+    std::string tooLarge;
+    auto text = ReadFile(path, &tooLarge);
     if (!text) {
-        *error = fileName + ": cannot read the letters file";
+        *error = fileName + ": cannot read the letters file" + (tooLarge.empty() ? "" : ": " + tooLarge);
         return std::nullopt;
     }
     auto doc = ParseJson(*text, fileName, error);
@@ -376,9 +453,10 @@ bool LoadFile(const std::filesystem::path& path, bool isMain, const std::filesys
               std::map<std::string, std::vector<std::string>, std::less<>>& groups, std::string& message,
               std::vector<std::filesystem::path>* partsOut, std::filesystem::path* lettersOut) {
     const std::string fileName = path.string();
-    auto text = ReadFile(path);
+    std::string tooLarge;
+    auto text = ReadFile(path, &tooLarge);
     if (!text) {
-        message = fileName + ": cannot read the cue table";
+        message = fileName + ": cannot read the cue table" + (tooLarge.empty() ? "" : ": " + tooLarge);
         return false;
     }
     auto doc = ParseJson(*text, fileName, &message);

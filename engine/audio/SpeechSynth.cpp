@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Resampler.h"
@@ -29,10 +30,21 @@ Espeak& Engine() {
     return engine;
 }
 
+// What one utterance collects: samples at espeak's rate, up to `limit` of them.
+struct Collected {
+    std::vector<short> samples;
+    std::size_t limit = 0;
+};
+
 int Collect(short* wav, int count, espeak_EVENT* events) {
     if (wav && count > 0 && events) {
-        auto* out = static_cast<std::vector<short>*>(events->user_data);
-        if (out) out->insert(out->end(), wav, wav + count);
+        auto* out = static_cast<Collected*>(events->user_data);
+        if (out) {
+            const std::size_t room = out->limit - std::min(out->limit, out->samples.size());
+            out->samples.insert(out->samples.end(), wav,
+                                wav + std::min<std::size_t>(room, static_cast<std::size_t>(count)));
+            if (out->samples.size() >= out->limit) return 1;  // a clip is never longer: stop here
+        }
     }
     return 0;  // go on synthesising
 }
@@ -144,13 +156,15 @@ std::vector<float> SpeechSynth::Render(const SpeechRecipe& recipe) {
     if (!options_.useEspeak) return Fallback(recipe);
     const std::string input = recipe.text.empty() ? "[[" + recipe.phonemes + "]]" : recipe.text;
 
-    std::vector<short> raw;
+    Collected collected;
+    std::vector<short>& raw = collected.samples;
     int rate = 0;
     {
         auto& e = Engine();
         std::lock_guard lock(e.mutex);
         rate = StartLocked(e);
         if (rate <= 0) return Fallback(recipe);
+        collected.limit = static_cast<std::size_t>(AudioClip::MAX_SECONDS * rate);
         if (espeak_SetVoiceByName(recipe.voice.c_str()) != EE_OK) {
             Log::Warning("[SpeechSynth] unknown voice \"" + recipe.voice + "\"; using en-us");
             espeak_SetVoiceByName("en-us");
@@ -160,9 +174,9 @@ std::vector<float> SpeechSynth::Render(const SpeechRecipe& recipe) {
         espeak_SetParameter(espeakVOLUME, std::clamp(recipe.volume, 0, 200), 0);
         espeak_SetParameter(espeakRANGE, 50, 0);
         const espeak_ERROR result = espeak_Synth(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
-                                                 espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &raw);
+                                                 espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &collected);
         if (result != EE_OK) {
-            Log::Warning("[SpeechSynth] espeak-ng failed on \"" + input + "\"");
+            Log::Warning("[SpeechSynth] espeak-ng failed on \"" + JsonReader::Abbreviate(input, 60) + "\"");
             return FallbackTone(0.2);
         }
     }

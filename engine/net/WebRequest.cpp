@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include <chrono>
+#include <limits>
 
 #include "engine/SceneManager.h"
 #include "engine/net/WebRequests.h"
@@ -89,10 +90,14 @@ bool WebClient::IsInstalled() {
 
 WebRequests::WebRequests(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddStageHook(FrameStage::Scenes, [this](float) { Step(); });
+    // A loop that sleeps on a still screen still looks at requests in flight every frame.
+    wake_ = engine_.AddWakeSource(
+        [this] { return inFlight_.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
 }
 
 WebRequests::~WebRequests() {
     engine_.RemoveStageHook(hook_);
+    engine_.RemoveWakeSource(wake_);
     for (Entry& entry : inFlight_) entry.request->Abort();
     client_.reset();
     inFlight_.clear();

@@ -35,6 +35,7 @@ private:
     std::unique_ptr<WebClient> client_;
     std::vector<Entry> inFlight_;
     Engine::HookId hook_ = 0;
+    Engine::WakeSourceId wake_ = 0;
 };
 
 }  // namespace engine

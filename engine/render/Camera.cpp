@@ -88,6 +88,26 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
+Camera::Projector::Projector(const Camera& camera)
+    : position_(camera.transform()->position()),
+      inverseRotation_(camera.transform()->rotation().inverse()),
+      pixelRect_(camera.pixelRect()),
+      orthographic_(camera.orthographic),
+      halfHeight_(camera.orthographic ? camera.orthographicSize
+                                      : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad)),
+      aspect_(pixelRect_.width > 0 && pixelRect_.height > 0 ? pixelRect_.width / pixelRect_.height : 1.0f) {}
+
+Vector3 Camera::Projector::WorldToScreenPoint(Vector3 world) const {
+    // The arithmetic of WorldToViewportPoint, LocalToViewport and ViewportToScreenPoint.
+    const Vector3 l = inverseRotation_ * (world - position_);
+    const float halfH = orthographic_ ? halfHeight_ : l.z * halfHeight_;
+    const float halfW = halfH * aspect_;
+    const float x = std::fabs(halfW) > 1e-12f ? l.x / halfW : 0.0f;
+    const float y = std::fabs(halfH) > 1e-12f ? l.y / halfH : 0.0f;
+    const Vector3 v{(x + 1) * 0.5f, (y + 1) * 0.5f, l.z};
+    return {pixelRect_.x + v.x * pixelRect_.width, pixelRect_.y + v.y * pixelRect_.height, v.z};
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Quaternion.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -45,6 +46,22 @@ public:
     float aspect() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    /// WorldToScreenPoint for many points at once: the camera's placement, rect and the screen
+    /// size read once. Gives exactly what WorldToScreenPoint gives while neither changes.
+    class Projector {
+    public:
+        explicit Projector(const Camera& camera);
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    private:
+        Vector3 position_;
+        Quaternion inverseRotation_;
+        Rect pixelRect_;
+        bool orthographic_;
+        float halfHeight_;  // orthographic: half the view's height; else tan(fov / 2)
+        float aspect_;
+    };
     /// `screen.z` is the distance in front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     /// From the near plane through the screen point.

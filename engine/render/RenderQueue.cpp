@@ -65,15 +65,16 @@ bool Outside(const std::array<DrawVertex, 4>& v, const Rect& r) {
            all([&](Vector2 p) { return p.y < r.y; }) || all([&](Vector2 p) { return p.y > r.y + r.height; });
 }
 
-std::array<DrawVertex, 4> Project(const Camera& cam, const std::array<Vector3, 4>& world,
+std::array<DrawVertex, 4> Project(const Camera::Projector& cam, const std::array<Vector3, 4>& world,
                                   const std::array<Vector2, 4>& uv) {
     std::array<DrawVertex, 4> v;
     for (size_t i = 0; i < 4; ++i) v[i] = {cam.WorldToScreenPoint(world[i]).xy(), uv[i]};
     return v;
 }
 
-void AddSprite(const Camera& cam, const WorldItem& item, const std::vector<const SpriteMask*>& masks,
-               const Rect& pixelRect, std::vector<DrawQuad>& out) {
+void AddSprite(const Camera::Projector& cam, const WorldItem& item,
+               const std::vector<const SpriteMask*>& masks, const Rect& pixelRect,
+               std::vector<DrawQuad>& out) {
     const SpriteRenderer& r = *item.sprite;
     DrawQuad q;
     q.texture = r.material ? r.material->Shade(r.sprite.texture) : r.sprite.texture;
@@ -98,9 +99,9 @@ void AddSprite(const Camera& cam, const WorldItem& item, const std::vector<const
     out.push_back(std::move(q));
 }
 
-void AddParticles(const Camera& cam, const ParticleSystem& ps, const Rect& pixelRect,
-                  std::vector<DrawQuad>& out) {
-    const Transform* ct = cam.transform();
+void AddParticles(const Camera& camera, const Camera::Projector& cam, const ParticleSystem& ps,
+                  const Rect& pixelRect, std::vector<DrawQuad>& out) {
+    const Transform* ct = camera.transform();
     Vector3 right = ct->right(), up = ct->up();
     auto uv = ps.sprite.uvCorners();
     float aspect = 1;
@@ -172,11 +173,13 @@ void RenderQueue::Build(DrawFrame& frame) {
         for (const SpriteMask* m : scene.masks)
             if (LayerMask::Contains(cam->cullingMask, m->gameObject()->layer())) masks.push_back(m);
 
+        const Camera::Projector projector(*cam);
+        pass.quads.reserve(visible.size());
         for (const Sorted& s : visible) {
             if (s.item->sprite)
-                AddSprite(*cam, *s.item, masks, pass.pixelRect, pass.quads);
+                AddSprite(projector, *s.item, masks, pass.pixelRect, pass.quads);
             else
-                AddParticles(*cam, *s.item->particles, pass.pixelRect, pass.quads);
+                AddParticles(*cam, projector, *s.item->particles, pass.pixelRect, pass.quads);
         }
         frame.passes.push_back(std::move(pass));
     }

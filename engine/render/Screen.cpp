@@ -8,14 +8,34 @@
 namespace engine {
 
 namespace {
+struct ScreenState;
+// The current engine's state, remembered: the size is read for every projected point, and a
+// service lookup hashes a type each time. Cleared when that state goes with its engine.
+const Engine* cachedEngine = nullptr;
+ScreenState* cachedState = nullptr;
+
 struct ScreenState {
     explicit ScreenState(Engine&) {}
+    ~ScreenState() {
+        if (cachedState == this) {
+            cachedState = nullptr;
+            cachedEngine = nullptr;
+        }
+    }
+    ScreenState(const ScreenState&) = delete;
+    ScreenState& operator=(const ScreenState&) = delete;
     int width = Screen::DEFAULT_WIDTH;
     int height = Screen::DEFAULT_HEIGHT;
     float dpi = Screen::DEFAULT_DPI;
 };
 ScreenState* State() {
-    return Engine::HasCurrent() ? &Engine::Current().Service<ScreenState>() : nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& engine = Engine::Current();
+    if (&engine != cachedEngine) {
+        cachedState = &engine.Service<ScreenState>();
+        cachedEngine = &engine;
+    }
+    return cachedState;
 }
 }  // namespace
 

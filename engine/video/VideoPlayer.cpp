@@ -65,6 +65,16 @@ void VideoPlayer::RemoveStateObserver(int id) {
     std::erase_if(Observers(), [id](const auto& entry) { return entry.first == id; });
 }
 
+void VideoPlayer::StayAwake(bool awake) {
+    if (awake == (wake_ != 0)) return;
+    if (awake) {
+        wake_ = Engine::Current().AddWakeSource([] { return 0.0; });
+    } else {
+        Engine::Current().RemoveWakeSource(wake_);
+        wake_ = 0;
+    }
+}
+
 void VideoPlayer::Notify(const char* state) const {
     auto observers = Observers();
     for (auto& [id, observer] : observers) observer(*this, state);
@@ -123,6 +133,7 @@ void VideoPlayer::Stop() {
     stream_.reset();
     playWhenPrepared_ = false;
     if (phase_ != Phase::Failed) phase_ = Phase::Idle;
+    StayAwake(false);
 }
 
 void VideoPlayer::Open() {
@@ -146,6 +157,7 @@ void VideoPlayer::Open() {
         phase_ = Phase::Preparing;
         Notify("preparing");
     }
+    StayAwake(true);
     openedFrame_ = Engine::Current().frameCount();
 }
 
@@ -154,6 +166,7 @@ void VideoPlayer::Fail(const std::string& why) {
     stream_.reset();
     phase_ = Phase::Failed;
     playWhenPrepared_ = false;
+    StayAwake(false);
     Log::Warning("[VideoPlayer] Cannot play " + Describe() + ": " + why);
     Notify("failed");
     errorReceived.Raise(why);
@@ -171,7 +184,10 @@ void VideoPlayer::BecomePrepared() {
     if (RawImage* raw = targetImage.get()) raw->texture = texture_;
     Notify("prepared");
     prepareCompleted.Raise();
-    if (playWhenPrepared_ && phase_ == Phase::Prepared) BeginPlaying();
+    if (playWhenPrepared_ && phase_ == Phase::Prepared)
+        BeginPlaying();
+    else if (phase_ == Phase::Prepared)
+        StayAwake(false);  // a prepared picture stands still until Play
 }
 
 void VideoPlayer::BeginPlaying() {
@@ -182,6 +198,7 @@ void VideoPlayer::BeginPlaying() {
         sound_ = AudioManager::Instance().OpenStream(startTime_);
         sound_->SetVolume(audioVolume);
     }
+    StayAwake(true);
     Notify("playing");
 }
 
@@ -238,6 +255,7 @@ void VideoPlayer::Advance() {
         } else {
             phase_ = Phase::Ended;
             stream_.reset();
+            StayAwake(false);
             Notify("ended");
         }
         loopPointReached.Raise();
@@ -251,6 +269,7 @@ void VideoPlayer::OnDisable() {
 void VideoPlayer::OnDestroy() {
     sound_.reset();
     stream_.reset();
+    StayAwake(false);
 }
 
 }  // namespace engine

@@ -108,6 +108,8 @@ private:
     void Advance();
     void Fail(const std::string& why);
     void Notify(const char* state) const;
+    /// While preparing or playing, the frame loop never sleeps on a still picture.
+    void StayAwake(bool awake);
 
     Phase phase_ = Phase::Idle;
     bool playWhenPrepared_ = false;
@@ -119,6 +121,7 @@ private:
     double startTime_ = 0;
     int openedFrame_ = 0;
     bool started_ = false;
+    int wake_ = 0;
 };
 
 }  // namespace engine

@@ -83,6 +83,12 @@ bool SplitWords(std::string_view line, std::vector<Word>& words, size_t& end, st
     return true;
 }
 
+/// A word quoted in a message: enough to recognise it, never a whole pasted file.
+std::string Shown(std::string_view word) {
+    constexpr size_t MAX = 40;
+    return "'" + std::string(word.substr(0, MAX)) + (word.size() > MAX ? "..." : "") + "'";
+}
+
 /// A finite number written out in full ("0.5", "-3", "1e2"); quoted words are names.
 std::optional<double> Number(const Word& w) {
     if (w.quoted || w.text.empty()) return std::nullopt;
@@ -154,7 +160,7 @@ public:
             if (n != 1) return Usage("key KEY");
             cmd_.op = ScriptOp::Key;
             cmd_.key = ScriptParser::KeyFromName(Lower(words_[1].text));
-            if (cmd_.key == engine::KeyCode::None) return "unknown key '" + words_[1].text + "'";
+            if (cmd_.key == engine::KeyCode::None) return "unknown key " + Shown(words_[1].text);
             return "";
         }
         if (op == "screenshot") {
@@ -162,7 +168,7 @@ public:
             cmd_.op = ScriptOp::Screenshot;
             cmd_.file = words_[1].text;
             const std::string ext = Lower(std::filesystem::path(cmd_.file).extension().string());
-            if (ext != ".png") return "a screenshot is a .png file, not '" + cmd_.file + "'";
+            if (ext != ".png") return "a screenshot is a .png file, not " + Shown(cmd_.file);
             return "";
         }
         if (op == "quit") {
@@ -170,7 +176,7 @@ public:
             cmd_.op = ScriptOp::Quit;
             return "";
         }
-        return "unknown command '" + words_[0].text + "'";
+        return "unknown command " + Shown(words_[0].text);
     }
 
 private:
@@ -182,17 +188,25 @@ private:
     }
     std::string Seconds(size_t i, double& out) const {
         auto v = Number(words_[i]);
-        if (!v) return "bad number '" + words_[i].text + "'";
-        if (*v < 0) return "seconds must not be negative: '" + words_[i].text + "'";
+        if (!v) return "bad number " + Shown(words_[i].text);
+        if (*v < 0) return "seconds must not be negative: " + Shown(words_[i].text);
+        if (*v > ScriptParser::MAX_SECONDS)
+            return "at most " + std::to_string(static_cast<int>(ScriptParser::MAX_SECONDS)) +
+                   " seconds (24 hours of virtual time), not " + Shown(words_[i].text);
         out = *v;
         return "";
     }
     std::string Point(size_t i, engine::Vector2& out) const {
-        auto x = Number(words_[i]);
-        if (!x) return "bad number '" + words_[i].text + "'";
-        auto y = Number(words_[i + 1]);
-        if (!y) return "bad number '" + words_[i + 1].text + "'";
-        out = {static_cast<float>(*x), static_cast<float>(*y)};
+        double xy[2] = {};
+        for (size_t k = 0; k < 2; ++k) {
+            auto v = Number(words_[i + k]);
+            if (!v) return "bad number " + Shown(words_[i + k].text);
+            if (std::abs(*v) > ScriptParser::MAX_PIXEL)
+                return "a pixel is within " + std::to_string(static_cast<int>(ScriptParser::MAX_PIXEL)) +
+                       " of the origin, not " + Shown(words_[i + k].text);
+            xy[k] = *v;
+        }
+        out = {static_cast<float>(xy[0]), static_cast<float>(xy[1])};
         return "";
     }
 
@@ -228,7 +242,13 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, std::string fil
             ScriptCommand cmd;
             cmd.line = lineNumber;
             cmd.text = std::string(Trim(line.substr(0, end)));
+            if (words.size() > 1 && !words[0].quoted && Lower(words[0].text) == "try") {
+                cmd.optional = true;
+                words.erase(words.begin());
+            }
             problem = LineParser(words, cmd).Parse();
+            if (cmd.optional && cmd.op == ScriptOp::Quit)
+                problem = "'try' goes before a command that can fail";
             if (problem.empty()) script.commands.push_back(std::move(cmd));
         }
         if (!problem.empty()) {
@@ -241,14 +261,29 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, std::string fil
 }
 
 std::optional<Script> ScriptParser::Load(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path.string() + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + path.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.filename().string(), error);
+    // Read at most one byte past the limit: a device or a huge file is refused, not swallowed.
+    std::string text(MAX_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read the script " + path.string();
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > MAX_BYTES) {
+        error = "the script " + path.string() + " is larger than " + std::to_string(MAX_BYTES >> 20) + " MiB";
+        return std::nullopt;
+    }
+    return Parse(text, path.filename().string(), error);
 }
 
 const char* ScriptParser::ToString(ScriptOp op) {

@@ -15,10 +15,13 @@
 //                                 left, right, up, down
 //   screenshot FILE.png           the off-screen render of the current frame
 //   quit                          end the run here
+//   try COMMAND                   COMMAND, or nothing when it would be a script error (a name
+//                                 that matches nothing tappable now, a release with no finger)
 //
 // NAME is matched against active objects' names, '*' matching any run of characters (see
-// ObjectLocator). Screen pixels have their origin at the bottom-left, y up. Seconds are virtual
-// time and never negative. Command words are case-insensitive.
+// ObjectLocator). Screen pixels have their origin at the bottom-left, y up, within MAX_PIXEL of
+// it. Seconds are virtual time, from 0 to MAX_SECONDS (a day). A script is at most MAX_BYTES.
+// Command words are case-insensitive.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +50,8 @@ struct ScriptCommand {
     engine::KeyCode key = engine::KeyCode::None;
     /// Screenshot file, as written.
     std::string file{};
+    /// Written with `try`: a script error in this command skips it instead of stopping the run.
+    bool optional = false;
 };
 
 struct Script {
@@ -59,6 +64,12 @@ class ScriptParser {
 public:
     /// Seconds a drag or swipe takes when the script gives none.
     static constexpr double DEFAULT_MOVE_SECONDS = 0.3;
+    /// The longest wait, hold, gap or movement: 24 hours of virtual time.
+    static constexpr double MAX_SECONDS = 24 * 60 * 60;
+    /// Screen pixels are at most this far from the origin on either axis.
+    static constexpr double MAX_PIXEL = 100000;
+    /// The largest script file, bytes.
+    static constexpr size_t MAX_BYTES = 1u << 20;
 
     /// Parses a whole script. At the first bad line returns nothing and sets `error` to
     /// "<fileName>:<line>: <what is wrong>".

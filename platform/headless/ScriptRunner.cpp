@@ -51,15 +51,23 @@ struct ScriptRunner::Impl {
     const Script* script = nullptr;
     const ScriptCommand* command = nullptr;
     bool quit = false;
+    bool traceFailed = false;  // the trace file could not be opened: nothing runs
+    bool tried = false;        // the current `try` command was skipped
 
     // --- Run structure -----------------------------------------------------------------------
     void Open() {
         error.clear();
         held.clear();
         quit = false;
+        traceFailed = false;
         trace.reset();
         if (options.tracePath.empty()) return;
         trace = std::make_unique<TraceWriter>(options.tracePath);
+        if (!trace->isOpen()) {
+            trace.reset();
+            traceFailed = true;
+            return;
+        }
         trace->AttachLog();
         AttachAudio();
         if (options.onTraceOpen) options.onTraceOpen(*trace);
@@ -95,7 +103,8 @@ struct ScriptRunner::Impl {
                 quit = true;
                 return EXIT_OK;
             }
-            if (!Execute(cmd)) return EXIT_SCRIPT_ERROR;
+            tried = false;
+            if (!Execute(cmd) && !tried) return EXIT_SCRIPT_ERROR;
         }
         return EXIT_OK;
     }
@@ -104,8 +113,13 @@ struct ScriptRunner::Impl {
         if (trace) trace->Record(kind, fields);
     }
 
-    /// Stops the run with "<file>:<line>: <what>".
+    /// Stops the run with "<file>:<line>: <what>", or, for a `try` command, skips the rest of it.
     bool Error(const std::string& what) {
+        if (command->optional) {
+            Record("skipped", {{"line", command->line}, {"reason", what}});
+            tried = true;
+            return false;
+        }
         Fail(script->fileName + ":" + std::to_string(command->line) + ": " + what);
         return false;
     }
@@ -328,11 +342,13 @@ ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::Run(const Script& script) {
     impl_->Open();
+    if (impl_->traceFailed) return EXIT_CANNOT_START;
     return impl_->Close(impl_->Play(script));
 }
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
     impl_->Open();
+    if (impl_->traceFailed) return EXIT_CANNOT_START;
     std::string problem;
     auto script = ScriptParser::Load(file, problem);
     if (!script) return impl_->Close(impl_->Fail(problem));

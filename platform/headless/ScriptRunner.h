@@ -11,6 +11,7 @@
 // cover the command's seconds, at least 1 for a hold or a movement):
 //   wait S          n frames (none for 0)
 //   tap             finger down in one frame, up at the same point in the next: 2 frames
+//   try CMD         as CMD; no frame when it is skipped
 //   tapeach N G     tap, wait G, tap, wait G, ... tap: exactly like writing them out
 //   press / release finger down (or up) in one frame: 1 frame
 //   hold N S        down in one frame, up n frames later: n + 1 frames
@@ -27,7 +28,10 @@
 // is logged as an error, kept in error(), written as the trace's last line, and the run returns
 // EXIT_SCRIPT_ERROR. `tapeach` skips the objects that are gone, inactive or off screen when
 // their turn comes (they are traced as skipped); it fails only when nothing matches at its
-// start. The end of the script, or `quit`, returns EXIT_OK; the game is left as it is then.
+// start. A `try` command that would be a script error is skipped instead (a "skipped" line
+// with the reason) and the run goes on. The end of the script, or `quit`, returns EXIT_OK; the game is left
+// as it is then. A trace file that cannot be opened returns EXIT_CANNOT_START before anything runs (setUp is
+// not called).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,6 +71,8 @@ struct RunOptions {
 class ScriptRunner {
 public:
     static constexpr int EXIT_OK = 0;
+    /// The trace file cannot be written: the run does not start (the writer logged why).
+    static constexpr int EXIT_CANNOT_START = 1;
     static constexpr int EXIT_SCRIPT_ERROR = 3;
 
     ScriptRunner(engine::Engine& engine, RunOptions options);

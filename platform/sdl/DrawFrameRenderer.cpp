@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -95,6 +98,15 @@ DrawFrameRenderer::~DrawFrameRenderer() {
     ClearCache();
 }
 
+size_t DrawFrameRenderer::KeptBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, up] : textures_) bytes += size_t(up.width) * size_t(up.height) * 4;
+    for (const Layer& layer : layers_)
+        if (layer.texture) bytes += size_t(layer.width) * size_t(layer.height) * 4;
+    bytes += size_t(scaledCachePixels_) * 4 + size_t(scaledW_) * size_t(scaledH_) * 4;
+    return bytes;
+}
+
 void DrawFrameRenderer::ClearCache() {
     for (auto& [key, up] : textures_)
         if (up.sdl) SDL_DestroyTexture(up.sdl);
@@ -102,6 +114,14 @@ void DrawFrameRenderer::ClearCache() {
     for (Layer& layer : layers_)
         if (layer.texture) SDL_DestroyTexture(layer.texture);
     layers_.clear();
+    if (scaled_) SDL_DestroyTexture(scaled_);
+    scaled_ = nullptr;
+    scaledW_ = scaledH_ = 0;
+    for (auto& [key, picture] : scaledCache_) SDL_DestroyTexture(picture.texture);
+    scaledCache_.clear();
+    scaledCachePixels_ = 0;
+    scaledSeen_.clear();
+    scaledSeenNow_.clear();
 }
 
 DrawFrameRenderer::Uploaded* DrawFrameRenderer::Upload(const engine::TexturePtr& texture) {
@@ -166,26 +186,55 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
     scaleX_ = frameW > 0 ? static_cast<float>(outW) / static_cast<float>(frameW) : 1;
     scaleY_ = frameH > 0 ? static_cast<float>(outH) / static_cast<float>(frameH) : 1;
     frameHeight_ = static_cast<float>(frameH);
+    if (scaled_ && (scaledW_ > outW || scaledH_ > outH)) {
+        // The target shrank: the texture scaled parts are made in need not stay bigger than it.
+        SDL_DestroyTexture(scaled_);
+        scaled_ = nullptr;
+        scaledW_ = scaledH_ = 0;
+    }
+    outW_ = outW;
+    outH_ = outH;
 
     // What to redraw: everything, or only around what changed since the frame on the target.
-    frameClip_ = {0, 0, outW, outH};
+    const PixelBox whole{0, 0, outW, outH};
+    drawn_.assign(1, whole);
     if (partialRedraw_ && previousValid_ && previousOutW_ == outW && previousOutH_ == outH) {
-        std::optional<PixelBox> dirty = ChangedArea(previous_, frame, outW, outH);
-        if (!dirty) {
+        std::vector<PixelBox> dirty = ChangedAreas(previous_, frame, outW, outH);
+        if (dirty.empty()) {
             ++stats_.frames;
+            drawn_.clear();
+            lastDrawn_ = {};
             return;  // the target already shows this frame
         }
-        if (static_cast<int64_t>(dirty->w) * dirty->h * 10 < static_cast<int64_t>(outW) * outH * 6) {
-            frameClip_ = *dirty;
+        int64_t area = 0;
+        for (const PixelBox& b : dirty) area += int64_t(b.w) * b.h;
+        if (area * 10 < int64_t(outW) * outH * 6) {
+            drawn_ = std::move(dirty);
             ++stats_.partialFrames;
         }
     }
+    SDL_Rect bounds = ToSdl(drawn_[0]);
+    for (const PixelBox& b : drawn_) {
+        SDL_Rect r = ToSdl(b);
+        SDL_UnionRect(&bounds, &r, &bounds);
+    }
+    lastDrawn_ = ToBox(bounds);
 
+    auto eachArea = [&](const std::function<void()>& draw) {
+        for (const PixelBox& b : drawn_) {
+            frameClip_ = b;
+            draw();
+        }
+        frameClip_ = whole;
+    };
+    frameClip_ = whole;
     ApplyClip(nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_Rect all = ToSdl(frameClip_);
-    SDL_RenderFillRect(renderer_, &all);
+    for (const PixelBox& b : drawn_) {
+        SDL_Rect r = ToSdl(b);
+        SDL_RenderFillRect(renderer_, &r);
+    }
 
     for (size_t i = 0; i < frame.passes.size(); ++i) {
         const engine::CameraPass& pass = frame.passes[i];
@@ -197,11 +246,13 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         int bottom = static_cast<int>(std::lround((frameHeight_ - r.y) * scaleY_));
         SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
         if (clip.w == 0 || clip.h == 0) continue;
-        ApplyClip(&clip);
-        size_t first = 0;
-        if (pass.clearFlags == engine::CameraClearFlags::SolidColor)
-            first = DrawBackground(i, pass, clip, outW, outH);
-        DrawQuads(pass.quads, first, r);
+        const bool solid = pass.clearFlags == engine::CameraClearFlags::SolidColor;
+        const size_t first = solid ? PrepareBackground(i, pass, clip, outW, outH) : 0;
+        eachArea([&] {
+            ApplyClip(&clip);
+            if (solid) PaintBackground(i, pass, clip);
+            DrawQuads(pass.quads, first, r);
+        });
     }
     ApplyClip(nullptr);
     if (layers_.size() > frame.passes.size()) {
@@ -209,7 +260,11 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
             if (layers_[i].texture) SDL_DestroyTexture(layers_[i].texture);
         layers_.resize(frame.passes.size());
     }
-    DrawQuads(frame.overlay, 0, engine::Rect{0, 0, static_cast<float>(frameW), static_cast<float>(frameH)});
+    eachArea([&] {
+        ApplyClip(nullptr);
+        DrawQuads(frame.overlay, 0,
+                  engine::Rect{0, 0, static_cast<float>(frameW), static_cast<float>(frameH)});
+    });
 
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -221,6 +276,7 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         previousOutH_ = outH;
     }
     masks_.EndFrame();
+    EndScaledFrame();
     DropGoneTextures();
     ++stats_.frames;
 }
@@ -250,21 +306,29 @@ void DrawFrameRenderer::ApplyClip(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-std::optional<PixelBox> DrawFrameRenderer::ChangedArea(const engine::DrawFrame& before,
-                                                       const engine::DrawFrame& now, int outW,
-                                                       int outH) const {
-    const PixelBox whole{0, 0, outW, outH};
+std::vector<PixelBox> DrawFrameRenderer::ChangedAreas(const engine::DrawFrame& before,
+                                                      const engine::DrawFrame& now, int outW,
+                                                      int outH) const {
+    const SDL_Rect all{0, 0, outW, outH};
+    std::vector<SDL_Rect> boxes;
     if (before.screenWidth != now.screenWidth || before.screenHeight != now.screenHeight ||
         before.passes.size() != now.passes.size())
-        return whole;
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        return {ToBox(all)};
     auto add = [&](const engine::DrawQuad& q) {
+        float minX = q.vertices[0].position.x, maxX = minX, minY = q.vertices[0].position.y, maxY = minY;
         for (const engine::DrawVertex& v : q.vertices) {
             minX = std::min(minX, v.position.x);
             maxX = std::max(maxX, v.position.x);
             minY = std::min(minY, v.position.y);
             maxY = std::max(maxY, v.position.y);
         }
+        // To output pixels, y down, rounded outwards with a pixel to spare for edge rounding.
+        const int left = static_cast<int>(std::floor(minX * scaleX_)) - 1;
+        const int right = static_cast<int>(std::ceil(maxX * scaleX_)) + 1;
+        const int top = static_cast<int>(std::floor((frameHeight_ - maxY) * scaleY_)) - 1;
+        const int bottom = static_cast<int>(std::ceil((frameHeight_ - minY) * scaleY_)) + 1;
+        SDL_Rect box{left, top, right - left, bottom - top}, out;
+        if (SDL_IntersectRect(&box, &all, &out)) boxes.push_back(out);  // else all of it is off-screen
     };
     // Quads are compared by position in their list: a change anywhere marks the old and the new
     // quad at that position (an insertion marks everything after it, which is still right).
@@ -280,34 +344,79 @@ std::optional<PixelBox> DrawFrameRenderer::ChangedArea(const engine::DrawFrame& 
         const engine::CameraPass& n = now.passes[i];
         if (!(p.pixelRect == n.pixelRect) || p.clearFlags != n.clearFlags ||
             !(p.backgroundColor == n.backgroundColor))
-            return whole;
+            return {ToBox(all)};
         diff(p.quads, n.quads);
     }
     diff(before.overlay, now.overlay);
-    if (minX > maxX) return std::nullopt;
-    // To output pixels, y down, rounded outwards with a pixel to spare for edge rounding.
-    int left = static_cast<int>(std::floor(minX * scaleX_)) - 1;
-    int right = static_cast<int>(std::ceil(maxX * scaleX_)) + 1;
-    int top = static_cast<int>(std::floor((frameHeight_ - maxY) * scaleY_)) - 1;
-    int bottom = static_cast<int>(std::ceil((frameHeight_ - minY) * scaleY_)) + 1;
-    SDL_Rect box{left, top, right - left, bottom - top}, all = ToSdl(whole), out;
-    if (!SDL_IntersectRect(&box, &all, &out)) return std::nullopt;  // all of it off-screen
-    return ToBox(out);
+
+    // Boxes that overlap, or whose union is barely bigger than the two, become one; then the
+    // pairs whose union adds least are merged until few are left. The result never overlaps, so
+    // nothing is drawn twice over itself.
+    auto area = [](const SDL_Rect& r) { return int64_t(r.w) * r.h; };
+    auto unite = [](const SDL_Rect& a, const SDL_Rect& b) {
+        SDL_Rect u;
+        SDL_UnionRect(&a, &b, &u);
+        return u;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const SDL_Rect u = unite(boxes[i], boxes[j]);
+                if (SDL_HasIntersection(&boxes[i], &boxes[j]) ||
+                    area(u) * 4 <= (area(boxes[i]) + area(boxes[j])) * 5) {
+                    boxes[i] = u;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        if (!merged && boxes.size() > MAX_REDRAW_AREAS) {
+            size_t bi = 0, bj = 1;
+            int64_t best = INT64_MAX;
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const int64_t growth = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+                    if (growth < best) {
+                        best = growth;
+                        bi = i;
+                        bj = j;
+                    }
+                }
+            boxes[bi] = unite(boxes[bi], boxes[bj]);
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+            merged = true;
+        }
+    }
+    std::vector<PixelBox> out;
+    out.reserve(boxes.size());
+    for (const SDL_Rect& r : boxes) out.push_back(ToBox(r));
+    return out;
 }
 
-size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip,
-                                         int outW, int outH) {
+void DrawFrameRenderer::ClearPass(const engine::CameraPass& pass, const SDL_Rect& clip) {
     SDL_Color bg = ToSdl(pass.backgroundColor);
-    bg.a = 255;  // the screen is opaque
-    auto clear = [&] {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(renderer_, &clip);
-    };
-    if (!layersSupported_) {
-        clear();
-        return 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);  // the screen is opaque
+    SDL_RenderFillRect(renderer_, &clip);
+}
+
+void DrawFrameRenderer::PaintBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip) {
+    const Layer* layer = index < layers_.size() ? &layers_[index] : nullptr;
+    if (!layer || !layer->usable) {
+        ClearPass(pass, clip);
+        return;
     }
+    SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer->texture, &clip, &clip);
+    ++stats_.drawCalls;
+}
+
+size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPass& pass,
+                                            const SDL_Rect& clip, int outW, int outH) {
+    SDL_Color bg = ToSdl(pass.backgroundColor);
+    auto clear = [&] { ClearPass(pass, clip); };
+    if (!layersSupported_) return 0;
     if (layers_.size() <= index) layers_.resize(index + 1);
     Layer& layer = layers_[index];
     const PixelBox box = ToBox(clip);
@@ -357,18 +466,15 @@ size_t DrawFrameRenderer::DrawBackground(size_t index, const engine::CameraPass&
             usable = false;
         }
     }
+    layer.usable = usable;
     if (!usable) {
         layer.clip = box;
         layer.background = background;
         layer.width = outW;
         layer.height = outH;
         layer.baked.clear();
-        clear();
         return 0;
     }
-    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer.texture, &clip, &clip);
-    ++stats_.drawCalls;
     return layer.baked.size();
 }
 
@@ -388,6 +494,9 @@ void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, si
 
 void DrawFrameRenderer::AddQuad(const engine::DrawQuad& quad) {
     if (!Touches(quad)) return;
+    // Software: an upright picture drawn scaled is sampled from the texture's own pixels, and
+    // SDL needs no copy of it.
+    if (software_ && quad.texture && IsUprightRect(quad.vertices) && CopyScaledRect(quad)) return;
     SDL_Texture* texture = nullptr;
     bool opaque = quad.color.a >= 1.0f;
     if (quad.texture) {
@@ -432,13 +541,74 @@ bool DrawFrameRenderer::Touches(const engine::DrawQuad& quad) const {
            top <= static_cast<float>(frameClip_.y + frameClip_.h);
 }
 
-bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode) {
+DrawFrameRenderer::RectFit DrawFrameRenderer::FitRect(const engine::DrawQuad& quad, SDL_FRect& dst,
+                                                      SDL_Rect& src, bool& flipX, bool& flipY) const {
     const auto& v = quad.vertices;
     auto sdlY = [&](float y) { return (frameHeight_ - y) * scaleY_; };
     float x0 = v[0].position.x * scaleX_, x1 = v[1].position.x * scaleX_;
     float yBottom = sdlY(v[0].position.y), yTop = sdlY(v[3].position.y);
-    SDL_FRect dst{std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
-    if (dst.w <= 0 || dst.h <= 0) return true;  // nothing to see
+    dst = {std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+    if (dst.w <= 0 || dst.h <= 0) return RectFit::Nothing;
+    if (!quad.texture) return RectFit::Copy;
+    const engine::Texture& t = *quad.texture;
+    float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+    int left = static_cast<int>(std::lround(std::min(v[0].uv.x, v[1].uv.x) * tw));
+    int right = static_cast<int>(std::lround(std::max(v[0].uv.x, v[1].uv.x) * tw));
+    int top = static_cast<int>(std::lround(std::min(v[0].uv.y, v[3].uv.y) * th));
+    int bottom = static_cast<int>(std::lround(std::max(v[0].uv.y, v[3].uv.y) * th));
+    if (right <= left || bottom <= top) return RectFit::Triangles;
+    src = {left, top, right - left, bottom - top};
+    // Within a pixel of its own size, a picture is placed on whole pixels and not scaled at all:
+    // a rescale by a fraction of a pixel would drop or double a column (text in particular).
+    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+        std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+        dst.x = std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2);
+        dst.y = std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2);
+        dst.w = static_cast<float>(src.w);
+        dst.h = static_cast<float>(src.h);
+    }
+    flipX = (x1 < x0) != (v[1].uv.x < v[0].uv.x);
+    flipY = (yTop > yBottom) != (v[3].uv.y > v[0].uv.y);
+    return RectFit::Copy;
+}
+
+bool DrawFrameRenderer::CopyScaledRect(const engine::DrawQuad& quad) {
+    SDL_FRect dst;
+    SDL_Rect src;
+    bool flipX = false, flipY = false;
+    RectFit fit = FitRect(quad, dst, src, flipX, flipY);
+    if (fit == RectFit::Nothing) return true;
+    if (fit == RectFit::Triangles ||
+        (dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)))
+        return false;
+    const engine::Texture& t = *quad.texture;
+    const SDL_Color c = ToSdl(quad.color);
+    const bool opaque = quad.color.a >= 1.0f && OpaqueNow(quad.texture);
+    Flush();
+    CopyScaled(t, src, dst, flipX, flipY,
+               uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b},
+               opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    ++stats_.quads;
+    return true;
+}
+
+bool DrawFrameRenderer::OpaqueNow(const engine::TexturePtr& texture) {
+    auto it = opacity_.find(texture.get());
+    if (it == opacity_.end() || it->second.texture.expired() || it->second.version != texture->version())
+        it =
+            opacity_.insert_or_assign(texture.get(), Opacity{texture, texture->version(), IsOpaque(*texture)})
+                .first;
+    return it->second.opaque;
+}
+
+bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode) {
+    SDL_FRect dst;
+    SDL_Rect src;
+    bool flipX = false, flipY = false;
+    RectFit fit = FitRect(quad, dst, src, flipX, flipY);
+    if (fit == RectFit::Nothing) return true;  // nothing to see
+    if (fit == RectFit::Triangles) return false;
     SDL_Color c = ToSdl(quad.color);
     auto blend = static_cast<SDL_BlendMode>(blendMode);
     if (!texture) {
@@ -450,26 +620,6 @@ bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* text
         ++stats_.quads;
         return true;
     }
-    const engine::Texture& t = *quad.texture;
-    float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
-    int left = static_cast<int>(std::lround(std::min(v[0].uv.x, v[1].uv.x) * tw));
-    int right = static_cast<int>(std::lround(std::max(v[0].uv.x, v[1].uv.x) * tw));
-    int top = static_cast<int>(std::lround(std::min(v[0].uv.y, v[3].uv.y) * th));
-    int bottom = static_cast<int>(std::lround(std::max(v[0].uv.y, v[3].uv.y) * th));
-    if (right <= left || bottom <= top) return false;
-    SDL_Rect src{left, top, right - left, bottom - top};
-    // Within a pixel of its own size, a picture is placed on whole pixels and not scaled at all:
-    // a rescale by a fraction of a pixel would drop or double a column (text in particular).
-    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
-        std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
-        dst.x = std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2);
-        dst.y = std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2);
-        dst.w = static_cast<float>(src.w);
-        dst.h = static_cast<float>(src.h);
-    }
-    bool flipX = (x1 < x0) != (v[1].uv.x < v[0].uv.x);
-    bool flipY = (yTop > yBottom) != (v[3].uv.y > v[0].uv.y);
-
     Flush();
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -529,6 +679,173 @@ bool DrawFrameRenderer::CopyTurnedRect(const engine::DrawQuad& quad, SDL_Texture
     return true;
 }
 
+namespace {
+
+/// For each of `count` output pixels of a picture `count` wide showing `texels` texels: the
+/// texel under the pixel's centre (mirrored with `flip`), plus `first`.
+void TexelsUnder(int count, int texels, bool flip, int first, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(count));
+    const double perPixel = static_cast<double>(texels) / count;
+    for (int i = 0; i < count; ++i) {
+        int t = std::clamp(static_cast<int>((i + 0.5) * perPixel), 0, texels - 1);
+        out[static_cast<size_t>(i)] = first + (flip ? texels - 1 - t : t);
+    }
+}
+
+/// Scales rows [y0, y0 + h) and columns [x0, x0 + w) of the picture (`rows`, `columns`: texel per
+/// output row and column) out of `t` into ARGB8888 pixels at `pixels` (`pitch` bytes a row).
+/// `line` is scratch for one converted texture row.
+void Sample(const engine::Texture& t, const std::vector<int>& rows, const std::vector<int>& columns, int x0,
+            int y0, int w, int h, uint8_t* pixels, int pitch, std::vector<uint32_t>& line) {
+    const uint8_t* data = t.data();
+    const size_t rowBytes = static_cast<size_t>(t.width()) * 4;
+    line.resize(static_cast<size_t>(t.width()));
+    // Only the texels the columns use are converted.
+    const auto [lo, hi] = std::minmax_element(columns.begin() + x0, columns.begin() + x0 + w);
+    int previousRow = -1;
+    for (int y = 0; y < h; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
+        const int row = rows[static_cast<size_t>(y0 + y)];
+        if (row == previousRow) {
+            // Enlarged pictures repeat rows: copy the one just made.
+            std::memcpy(out, pixels + static_cast<ptrdiff_t>(y - 1) * pitch, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        previousRow = row;
+        const uint8_t* in = data + static_cast<size_t>(row) * rowBytes;
+        for (int c = *lo; c <= *hi; ++c) {
+            const uint8_t* p = in + static_cast<size_t>(c) * 4;  // RGBA bytes to ARGB8888
+            line[static_cast<size_t>(c)] =
+                uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | uint32_t{p[2]};
+        }
+        const int* col = columns.data() + x0;
+        for (int x = 0; x < w; ++x) out[x] = line[static_cast<size_t>(col[x])];
+    }
+}
+
+}  // namespace
+
+bool DrawFrameRenderer::ScaledKey::operator==(const ScaledKey& o) const {
+    return texture == o.texture && version == o.version && srcX == o.srcX && srcY == o.srcY &&
+           srcW == o.srcW && srcH == o.srcH && w == o.w && h == o.h && flips == o.flips;
+}
+
+size_t DrawFrameRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (int64_t v : {int64_t(k.version), int64_t(k.srcX), int64_t(k.srcY), int64_t(k.srcW), int64_t(k.srcH),
+                      int64_t(k.w), int64_t(k.h), int64_t(k.flips)})
+        h = h * 1000003u ^ std::hash<int64_t>()(v);
+    return h;
+}
+
+void DrawFrameRenderer::CopyScaled(const engine::Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
+                                   bool flipX, bool flipY, uint32_t colorMod, int blendMode) {
+    // The picture on whole output pixels: its place and size are dst's, rounded. Every pixel of it
+    // shows the texel under its centre, so any part of it drawn alone matches the whole.
+    const int px = static_cast<int>(std::lround(dst.x)), py = static_cast<int>(std::lround(dst.y));
+    const int pw = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const int ph = std::max(1, static_cast<int>(std::lround(dst.h)));
+    SDL_Rect clip{0, 0, outW_, outH_};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&set, &clip, &clip)) return;
+    }
+    const SDL_Rect picture{px, py, pw, ph};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&picture, &clip, &visible)) return;
+    // The visible part, in the picture's own pixels.
+    SDL_Rect part{visible.x - px, visible.y - py, visible.w, visible.h};
+
+    auto applyModes = [&](SDL_Texture* texture) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
+        SDL_SetTextureColorMod(texture, static_cast<uint8_t>(colorMod >> 16),
+                               static_cast<uint8_t>(colorMod >> 8), static_cast<uint8_t>(colorMod));
+        SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(colorMod >> 24));
+    };
+
+    // A picture drawn at the same size as in the previous frame is kept scaled, whole, when it is
+    // not much bigger than the target: a background gliding by is then a plain copy.
+    const ScaledKey key{
+        &t, t.version(), src.x, src.y, src.w, src.h, pw, ph, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    const int64_t pixelsWhole = int64_t(pw) * ph;
+    const int64_t target = int64_t(outW_) * outH_;
+    const int64_t room = std::min(target * MAX_SCALED_CACHE_TOTAL, MAX_SCALED_CACHE_PIXELS);
+    auto cached = scaledCache_.find(key);
+    if (cached == scaledCache_.end() && pixelsWhole <= target * MAX_SCALED_CACHE_SHARE &&
+        scaledSeen_.count(key) && scaledCachePixels_ + pixelsWhole <= room) {
+        SDL_Texture* whole =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (whole && SDL_LockTexture(whole, nullptr, &pixels, &pitch) != 0) {
+            SDL_DestroyTexture(whole);
+            whole = nullptr;
+        }
+        if (whole) {
+            // Sampled straight into the texture: no second copy of a big picture, even briefly.
+            TexelsUnder(pw, src.w, flipX, src.x, columns_);
+            TexelsUnder(ph, src.h, flipY, src.y, rows_);
+            Sample(t, rows_, columns_, 0, 0, pw, ph, static_cast<uint8_t*>(pixels), pitch, line_);
+            SDL_UnlockTexture(whole);
+            cached = scaledCache_.emplace(key, ScaledPicture{whole, stats_.frames}).first;
+            scaledCachePixels_ += pixelsWhole;
+            ++stats_.scaledCacheFills;
+        }
+    }
+    scaledSeenNow_.insert(key);
+    if (cached != scaledCache_.end()) {
+        cached->second.lastFrame = stats_.frames;
+        applyModes(cached->second.texture);
+        SDL_RenderCopy(renderer_, cached->second.texture, &part, &visible);
+        ++stats_.scaledCopies;
+        return;
+    }
+
+    if (!scaled_ || scaledW_ < visible.w || scaledH_ < visible.h) {
+        if (scaled_) SDL_DestroyTexture(scaled_);
+        // Grown to the largest part asked for so far (at most the target), never shrunk.
+        scaledW_ = std::max(scaledW_, visible.w);
+        scaledH_ = std::max(scaledH_, visible.h);
+        scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    scaledW_, scaledH_);
+        if (!scaled_) {
+            scaledW_ = scaledH_ = 0;
+            engine::Log::Error(std::string("[DrawFrameRenderer] Cannot make a texture to scale into: ") +
+                               SDL_GetError());
+            return;
+        }
+    }
+    TexelsUnder(pw, src.w, flipX, src.x, columns_);
+    TexelsUnder(ph, src.h, flipY, src.y, rows_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Rect into{0, 0, visible.w, visible.h};
+    if (SDL_LockTexture(scaled_, &into, &pixels, &pitch) != 0) return;
+    Sample(t, rows_, columns_, part.x, part.y, part.w, part.h, static_cast<uint8_t*>(pixels), pitch, line_);
+    SDL_UnlockTexture(scaled_);
+    applyModes(scaled_);
+    SDL_RenderCopy(renderer_, scaled_, &into, &visible);
+    ++stats_.scaledCopies;
+    stats_.scaledPixels += static_cast<uint64_t>(visible.w) * static_cast<uint64_t>(visible.h);
+}
+
+void DrawFrameRenderer::EndScaledFrame() {
+    // Pictures not drawn in this frame are no longer kept scaled; what this frame drew at a size
+    // is what the next frame may keep.
+    for (auto it = scaledCache_.begin(); it != scaledCache_.end();) {
+        if (it->second.lastFrame + SCALED_CACHE_FRAMES < stats_.frames) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledCachePixels_ -= int64_t(it->first.w) * it->first.h;
+            it = scaledCache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    scaledSeen_.swap(scaledSeenNow_);
+    scaledSeenNow_.clear();
+}
+
 void DrawFrameRenderer::AddPicture(const MaskedPicture& picture) {
     if (!picture.texture) return;
     engine::DrawQuad q;
@@ -564,6 +881,7 @@ void DrawFrameRenderer::Flush() {
 }
 
 void DrawFrameRenderer::DropGoneTextures() {
+    std::erase_if(opacity_, [](const auto& entry) { return entry.second.texture.expired(); });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.texture.expired()) {
             if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);

@@ -27,12 +27,23 @@
 //  - Partial redraw, on software targets: only a rectangle around what changed since the
 //    previous Draw is drawn again, and nothing when nothing changed.
 //
+// Scaled copies on software targets are sampled here, not by SDL. SDL's own scaled copy of a
+// picture reaching past the target's edge builds the whole enlarged picture first (a full sky or
+// hill band per frame), and its clipping rounds the source to whole texels, so a picture redrawn
+// in parts would not meet itself. Here the picture is placed on whole pixels (dst rounded) and
+// each pixel takes the texel under its centre, whatever the clip; only the pixels inside the
+// clip are made (into one reused streaming texture) and copied 1:1. A picture drawn at the same
+// size two frames running, and not much bigger than the target, is kept scaled whole (the hills
+// and clouds while the camera glides), within MAX_SCALED_CACHE_TOTAL targets' worth of pixels,
+// until SCALED_CACHE_FRAMES frames pass without it.
+//
 // The renderer must outlive this object; all calls on the thread that owns the renderer.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/DrawFrame.h"
@@ -41,6 +52,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace sdl {
 
@@ -58,6 +70,11 @@ struct DrawStats {
     uint64_t layerBakes = 0;
     /// Frames redrawn only in part.
     uint64_t partialFrames = 0;
+    /// Scaled copies sampled by this renderer (software targets), and the output pixels made.
+    uint64_t scaledCopies = 0;
+    uint64_t scaledPixels = 0;
+    /// Pictures scaled whole to be kept.
+    uint64_t scaledCacheFills = 0;
 };
 
 /// A rectangle of output pixels, origin top-left, y down (laid out as SDL_Rect).
@@ -81,6 +98,9 @@ public:
     const DrawStats& stats() const { return stats_; }
     /// SDL textures currently kept.
     size_t cachedTextureCount() const { return textures_.size(); }
+    /// Bytes of pixels this renderer keeps: uploaded textures, static layers, pictures kept
+    /// scaled and the texture scaled copies are made in.
+    size_t KeptBytes() const;
     const MaskCompositor& maskCompositor() const { return masks_; }
     /// Drops every uploaded texture (they are uploaded again when next drawn).
     void ClearCache();
@@ -91,6 +111,10 @@ public:
     /// target, and nothing when no quad changed. Needs a target that keeps its pixels.
     void SetPartialRedraw(bool on);
     bool partialRedraw() const { return partialRedraw_; }
+    /// What the last Draw changed on the target, in output pixels: the rectangles, and the box
+    /// around them; empty (w = 0) when nothing.
+    const std::vector<PixelBox>& lastDrawnAreas() const { return drawn_; }
+    PixelBox lastDrawnArea() const { return lastDrawn_; }
     /// Static layers (on by default where the renderer can draw into textures).
     void SetStaticLayers(bool on);
 
@@ -113,6 +137,7 @@ private:
         std::vector<engine::DrawQuad> baked;     // what the texture shows
         std::vector<engine::DrawQuad> previous;  // the pass's quads in the previous frame
         int growFrames = 0;                      // frames more quads than `baked` kept still
+        bool usable = false;                     // this frame draws from it
     };
     /// A layer pays off from this many quads.
     static constexpr size_t MIN_LAYER_QUADS = 2;
@@ -121,24 +146,47 @@ private:
 
     /// The SDL texture for `texture` at its current version; null when it cannot be made.
     Uploaded* Upload(const engine::TexturePtr& texture);
-    /// Clears the pass and draws its static layer; returns how many of its quads that covered.
-    size_t DrawBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW,
-                          int outH);
+    /// Brings the pass's static layer up to date (drawing it anew when that pays); returns how
+    /// many of the pass's quads it covers (0: there is none to use).
+    size_t PrepareBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip, int outW,
+                             int outH);
+    /// Within the clip: the pass's static layer, or its clear colour when it has none.
+    void PaintBackground(size_t index, const engine::CameraPass& pass, const SDL_Rect& clip);
+    void ClearPass(const engine::CameraPass& pass, const SDL_Rect& clip);
     /// Draws quads[first, end).
     void DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first, const engine::Rect& clip,
                    size_t end = SIZE_MAX);
     void AddQuad(const engine::DrawQuad& quad);
     /// The clip for drawing: `rect` (null: everything) within the frame's redraw area.
     void ApplyClip(const SDL_Rect* rect);
-    /// The output rectangle around what differs between two frames; nullopt when nothing does.
-    std::optional<PixelBox> ChangedArea(const engine::DrawFrame& before, const engine::DrawFrame& now,
-                                        int outW, int outH) const;
+    /// Output rectangles around what differs between two frames (a few, apart from each other);
+    /// empty when nothing does.
+    std::vector<PixelBox> ChangedAreas(const engine::DrawFrame& before, const engine::DrawFrame& now,
+                                       int outW, int outH) const;
+    /// Rectangles of changes are merged down to at most this many.
+    static constexpr size_t MAX_REDRAW_AREAS = 8;
     /// The quad reaches into the frame's redraw area.
     bool Touches(const engine::DrawQuad& quad) const;
+    enum class RectFit { Nothing, Triangles, Copy };
+    /// Where an upright quad lands (output pixels) and which texels it shows: Nothing to see, a
+    /// texture part that must go as Triangles, or a rectangle to Copy.
+    RectFit FitRect(const engine::DrawQuad& quad, SDL_FRect& dst, SDL_Rect& src, bool& flipX,
+                    bool& flipY) const;
+    /// Software: draws an upright textured quad through CopyScaled when it is drawn scaled; false
+    /// when it is not (it goes as an SDL copy or as triangles).
+    bool CopyScaledRect(const engine::DrawQuad& quad);
+    /// Every texel opaque, for the texture's current version (kept per version).
+    bool OpaqueNow(const engine::TexturePtr& texture);
     /// Draws an upright quad as a rectangle copy (or fill); false when it must go as triangles.
     bool CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
     /// Draws a turned rectangular quad as a turned copy; false when it must go as triangles.
     bool CopyTurnedRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
+    /// Software targets: copies texels `src` of `texture` scaled to `dst` (output pixels), only
+    /// where `dst` meets the clip; flips mirror the source. See the file comment.
+    void CopyScaled(const engine::Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX,
+                    bool flipY, uint32_t colorMod, int blendMode);
+    /// Drops the scaled pictures that went unused.
+    void EndScaledFrame();
     void AddPicture(const MaskedPicture& picture);
     void Flush();
     void DropGoneTextures();
@@ -157,6 +205,44 @@ private:
     // The batch being collected.
     std::unique_ptr<Batch> batch_;
     std::vector<uint8_t> scratch_;  // pixels converted for upload
+    // CopyScaled: the texture the visible part is sampled into, and its size; texel per output
+    // column and row; one texture row converted.
+    SDL_Texture* scaled_ = nullptr;
+    int scaledW_ = 0, scaledH_ = 0;
+    std::vector<int> columns_, rows_;
+    std::vector<uint32_t> line_;
+    // Pictures kept scaled whole, by what they show at which size.
+    struct ScaledKey {
+        const engine::Texture* texture;
+        uint64_t version;
+        int srcX, srcY, srcW, srcH, w, h, flips;
+        bool operator==(const ScaledKey& other) const;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& key) const;
+    };
+    struct ScaledPicture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    /// A picture is kept scaled when it is at most this many targets big ...
+    static constexpr int64_t MAX_SCALED_CACHE_SHARE = 2;
+    /// ... and all kept ones together at most this many.
+    static constexpr int64_t MAX_SCALED_CACHE_TOTAL = 4;
+    /// ... and never more than this many pixels (64 MB), whatever the target's size.
+    static constexpr int64_t MAX_SCALED_CACHE_PIXELS = 16 * 1024 * 1024;
+    static constexpr uint64_t SCALED_CACHE_FRAMES = 2;
+    std::unordered_map<ScaledKey, ScaledPicture, ScaledKeyHash> scaledCache_;
+    struct Opacity {
+        std::weak_ptr<engine::Texture> texture;
+        uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::unordered_map<const engine::Texture*, Opacity> opacity_;
+    int64_t scaledCachePixels_ = 0;
+    // What was drawn scaled in the previous frame and in this one.
+    std::unordered_set<ScaledKey, ScaledKeyHash> scaledSeen_, scaledSeenNow_;
+    int outW_ = 0, outH_ = 0;  // the target's size, while Draw runs
 
     // Partial redraw: the frame the target shows, and the area being redrawn now.
     bool partialRedraw_ = false;
@@ -164,6 +250,8 @@ private:
     bool previousValid_ = false;
     int previousOutW_ = 0, previousOutH_ = 0;
     PixelBox frameClip_;
+    PixelBox lastDrawn_;
+    std::vector<PixelBox> drawn_;
 };
 
 }  // namespace sdl

@@ -101,6 +101,17 @@ TEST_F(CueTableFiles, ABadEntryFailsWithOneMessageNamingTheFileAndTheEntry) {
         {R"({"type": "sequence", "notes": "C5", "instrument": "bass"})", "melody instrument"},
         {R"({"type": "sequence"})", "no notes and no speech"},
         {R"({"type": "sequence", "speech": [{"text": "hi"}]})", "spoken segment 0 needs a \"beat\""},
+        // Recipes that would ask the synthesiser for unbounded time or memory.
+        {R"({"type": "sequence", "notes": "C5:1e300"})", "a note of 1e+300 beats"},
+        {R"({"type": "sequence", "notes": "C5:100000"})", "a note of 100000 beats"},
+        {R"({"type": "sequence", "notes": "C5:1e-300"})", "(1/64 to 64 beats)"},
+        {R"({"type": "sequence", "tempo": 30, "notes": "C5:32 C5:32"})", "lasts 128 s, longer than 60 s"},
+        {R"({"type": "sequence", "tempo": 30, "speech": [{"beat": 1000, "text": "hi"}]})", "lasts 2000 s"},
+        {R"({"type": "sequence", "notes": "C4+D4+E4+F4+G4+A4+B4+C5+D5"})", "a chord of more than 8"},
+        {R"({"type": "effect", "layers": [{"start": 30, "duration": 30, "release": 5}]})", "lasts 65 s"},
+        {R"({"type": "speech", "phonemes": "b@]] hello [[a"})", "no phoneme code"},
+        {R"({"type": "speech", "text": "bad \u0001 byte"})", "control character"},
+        {R"({"type": "speech", "text": "a", "voice": "../../etc"})", "voice name"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -112,6 +123,21 @@ TEST_F(CueTableFiles, ABadEntryFailsWithOneMessageNamingTheFileAndTheEntry) {
         EXPECT_NE(error.find("cues.json: cue \"broken\": "), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.entry << " -> " << error;
     }
+}
+
+TEST_F(CueTableFiles, LongSpeechIsRefusedForEveryLetterItReaches) {
+    // A letter sound of 1000 characters reaches the speech engine through a template.
+    Write("letters.json", LettersJson(", \"long\": \"" + std::string(1000, 'a') + "\""));
+    std::string error;
+    EXPECT_FALSE(Load(R"({"letters": "letters.json",
+        "templates": {"{letter}_sound": {"type": "speech", "text": "{long}"}}})",
+                      &error));
+    EXPECT_NE(error.find("template \"{letter}_sound\" for letter \"a\": \"text\" is 1000 bytes long"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(Load(
+        R"({"cues": {"p": {"type": "speech", "phonemes": ")" + std::string(121, 'a') + R"("}}})", &error));
+    EXPECT_NE(error.find("\"phonemes\" is 121 bytes long"), std::string::npos) << error;
 }
 
 TEST_F(CueTableFiles, BadJsonNamesLineAndColumnAndIsLogged) {

@@ -32,6 +32,18 @@ TEST_F(SaveGameDataTest, FirstStartWritesDefaults) {
     EXPECT_EQ(data.GetLetterNameOrSound(), "sound");
 }
 
+TEST_F(SaveGameDataTest, AStartOnAStoreThatHasEverythingWritesNothing) {
+    Fresh();
+    std::vector<std::string> writes;
+    const int id =
+        store().AddWriteObserver([&](const engine::PlayerPrefs::WriteEvent& e) { writes.push_back(e.key); });
+    SaveGameData again = Fresh();
+    again.SaveGameComplete("a", 1);
+    again.SaveGameComplete("a", 1);  // the same star again is no change
+    store().RemoveWriteObserver(id);
+    EXPECT_EQ(writes, std::vector<std::string>{"alphabet_a"});
+}
+
 TEST_F(SaveGameDataTest, RestoresStoredSettings) {
     store().SetInt("settings_is_mute", 1);
     store().SetInt("settings_hear_letter_names", 7);  // anything but 1 means sounds, stored normalised

@@ -260,14 +260,6 @@ void PrefsWithOtherColumns(const fs::path& file) {
     RunSql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('a', 'b')");
 }
 
-void OurTableAndAForeignOne(const fs::path& file) {
-    {
-        auto prefs = PlayerPrefs::Open(file);
-        prefs->SetInt("a", 1);
-    }
-    RunSql(file, "CREATE TABLE extra(x)");
-}
-
 void OtherApplicationId(const fs::path& file) {
     RunSql(file,
            "PRAGMA application_id=1234;"
@@ -308,7 +300,6 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayerPrefsDamageTest,
                                            DamageCase{"TrashedPages", TrashedPages},
                                            DamageCase{"ForeignTable", ForeignTable},
                                            DamageCase{"PrefsWithOtherColumns", PrefsWithOtherColumns},
-                                           DamageCase{"OurTableAndAForeignOne", OurTableAndAForeignOne},
                                            DamageCase{"OtherApplicationId", OtherApplicationId}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
@@ -349,10 +340,11 @@ TEST_F(PlayerPrefsTest, EmptyFileIsAdoptedNotMovedAside) {
     EXPECT_FALSE(log.Any(LogLevel::Warning));
 }
 
-TEST_F(PlayerPrefsTest, FileHeldByAnotherProcessIsLeftAloneAndTheSessionRunsInMemory) {
+TEST_F(PlayerPrefsTest, FileHeldByAnotherProcessIsReadAndTheSessionKeepsItsChangesInMemory) {
     {
         auto prefs = PlayerPrefs::Open(file);
         prefs->SetString("alphabet_c", "1111");
+        prefs->SetInt("settings_hear_letter_names", 1);
     }
     const std::string original = ReadBytes(file);
     sqlite3* holder = nullptr;
@@ -361,14 +353,288 @@ TEST_F(PlayerPrefsTest, FileHeldByAnotherProcessIsLeftAloneAndTheSessionRunsInMe
 
     auto prefs = PlayerPrefs::Open(file);
     EXPECT_FALSE(prefs->IsPersistent());
-    prefs->SetInt("x", 1);
-    EXPECT_EQ(prefs->GetInt("x"), 1);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "[PlayerPrefs] "));
+    EXPECT_NE(prefs->SessionOnlyReason().find(file.string() + " cannot be written"), std::string::npos)
+        << prefs->SessionOnlyReason();
+    EXPECT_EQ(prefs->GetString("alphabet_c"), "1111");  // the child's stars are there
+    EXPECT_EQ(prefs->GetInt("settings_hear_letter_names"), 1);
+    prefs->SetString("alphabet_c", "0000");
+    EXPECT_EQ(prefs->GetString("alphabet_c"), "0000");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "changes are kept in memory for this session only"));
+    EXPECT_FALSE(log.Any(LogLevel::Error));
 
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_TRUE(MovedAside().empty());
     EXPECT_EQ(ReadBytes(file), original);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Full disks, read-only folders and hot journals, through a file layer that can fail
+// ---------------------------------------------------------------------------------------------
+
+/// Wraps SQLite's default file layer while alive (made the default, so the store uses it too):
+/// with `full` set every write and truncate fails as on a full disk; files inside `readOnly`
+/// open read-only and cannot be created or deleted, as in a folder without write rights (which
+/// root, who runs CI, does not otherwise meet).
+class FailingFiles {
+public:
+    FailingFiles() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "failing-files";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = Open;
+        vfs_.xDelete = Delete;
+        vfs_.xAccess = Access;
+        methods_ = {};
+        methods_.iVersion = 1;
+        methods_.xClose = [](sqlite3_file* f) {
+            int rc = Real(f)->pMethods ? Real(f)->pMethods->xClose(Real(f)) : SQLITE_OK;
+            return rc;
+        };
+        methods_.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xRead(Real(f), b, n, o);
+        };
+        methods_.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return Self(f)->full ? SQLITE_FULL : Real(f)->pMethods->xWrite(Real(f), b, n, o);
+        };
+        methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return Self(f)->full ? SQLITE_FULL : Real(f)->pMethods->xTruncate(Real(f), size);
+        };
+        methods_.xSync = [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); };
+        methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return Real(f)->pMethods->xFileSize(Real(f), size);
+        };
+        methods_.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+        methods_.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
+        methods_.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+        };
+        methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+        };
+        methods_.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+        methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+        };
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FailingFiles() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+
+    bool full = false;
+    fs::path readOnly;
+
+private:
+    struct File {
+        sqlite3_file base;
+        FailingFiles* owner;
+    };
+    static FailingFiles* Self(sqlite3_file* f) { return reinterpret_cast<File*>(f)->owner; }
+    static sqlite3_file* Real(sqlite3_file* f) {
+        return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
+    }
+    bool InReadOnly(const char* name) const {
+        return name && !readOnly.empty() && std::string(name).starts_with(readOnly.string() + "/");
+    }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+        auto* self = static_cast<FailingFiles*>(vfs->pAppData);
+        auto* file = reinterpret_cast<File*>(f);
+        file->owner = self;
+        file->base.pMethods = nullptr;
+        Real(f)->pMethods = nullptr;
+        if (self->InReadOnly(name)) {
+            std::error_code ec;
+            if (!fs::exists(name, ec)) return SQLITE_CANTOPEN;
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
+        int rc = self->real_->xOpen(self->real_, name, Real(f), flags, outFlags);
+        if (Real(f)->pMethods) file->base.pMethods = &self->methods_;
+        return rc;
+    }
+    static int Delete(sqlite3_vfs* vfs, const char* name, int syncDir) {
+        auto* self = static_cast<FailingFiles*>(vfs->pAppData);
+        if (self->InReadOnly(name)) return SQLITE_IOERR_DELETE;
+        return self->real_->xDelete(self->real_, name, syncDir);
+    }
+    static int Access(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
+        auto* self = static_cast<FailingFiles*>(vfs->pAppData);
+        int rc = self->real_->xAccess(self->real_, name, flags, out);
+        if (rc == SQLITE_OK && flags == SQLITE_ACCESS_READWRITE && self->InReadOnly(name)) *out = 0;
+        return rc;
+    }
+
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+};
+
+TEST_F(PlayerPrefsTest, AFailedWriteStaysInMemoryWarnsOnceAndIsWrittenWithTheNextChange) {
+    FailingFiles files;
+    auto prefs = PlayerPrefs::Open(file);
+    prefs->SetString("alphabet_a", "0000");
+    files.full = true;  // "database or disk is full"
+
+    prefs->SetString("alphabet_a", "1000");  // the star of this session
+    prefs->SetInt("settings_is_mute", 1);
+    prefs->DeleteKey("absent");
+    EXPECT_EQ(prefs->GetString("alphabet_a"), "1000");
+    EXPECT_EQ(prefs->GetInt("settings_is_mute"), 1);
+    EXPECT_TRUE(prefs->IsPersistent());
+    EXPECT_TRUE(prefs->HasUnsavedChanges());
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "keeping the changes in memory for this session"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "full"));
+    EXPECT_FALSE(log.Any(LogLevel::Error));
+    {
+        auto other = PlayerPrefs::Open(file);  // the file still holds the last good state
+        EXPECT_EQ(other->GetString("alphabet_a"), "0000");
+        EXPECT_FALSE(other->HasKey("settings_is_mute"));
+    }
+
+    files.full = false;  // space again: the next change takes the earlier ones with it
+    prefs->SetString("alphabet_b", "0100");
+    EXPECT_FALSE(prefs->HasUnsavedChanges());
+    prefs.reset();
+    prefs = PlayerPrefs::Open(file);
+    EXPECT_EQ(prefs->GetString("alphabet_a"), "1000");
+    EXPECT_EQ(prefs->GetInt("settings_is_mute"), 1);
+    EXPECT_EQ(prefs->GetString("alphabet_b"), "0100");
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PlayerPrefsTest, OneWarningForARunOfFailedWrites) {
+    FailingFiles files;
+    auto prefs = PlayerPrefs::Open(file);
+    int warnings = 0;
+    const int sink =
+        Log::AddSink([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+    files.full = true;
+    for (int i = 0; i < 5; ++i) prefs->SetInt("n", i);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(prefs->GetInt("n"), 4);
+}
+
+TEST_F(PlayerPrefsTest, AHotJournalIsRolledBackAndInAReadOnlyFolderReadFromACopy) {
+    {
+        auto prefs = PlayerPrefs::Open(file);
+        prefs->SetString("alphabet_e", "1010");
+    }
+    // The state a crash mid-commit leaves: changed pages in the file, the old ones in the journal.
+    const fs::path crashed = temp.path() / "crashed";
+    fs::create_directories(crashed);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "BEGIN; UPDATE prefs SET text = 'XXXX'", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_cacheflush(db), SQLITE_OK);
+        fs::copy_file(file, crashed / "prefs.sqlite3");
+        fs::copy_file(file.string() + "-journal", crashed / "prefs.sqlite3-journal");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const fs::path writable = temp.path() / "writable";
+    fs::copy(crashed, writable);
+    EXPECT_EQ(PlayerPrefs::Open(writable / "prefs.sqlite3")->GetString("alphabet_e"), "1010");
+    EXPECT_FALSE(fs::exists(writable / "prefs.sqlite3-journal"));  // rolled back in place
+
+    FailingFiles files;
+    files.readOnly = crashed;
+    auto prefs = PlayerPrefs::Open(crashed / "prefs.sqlite3");
+    EXPECT_FALSE(prefs->IsPersistent());
+    EXPECT_EQ(prefs->GetString("alphabet_e"), "1010");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "changes are kept in memory for this session only"));
+    EXPECT_TRUE(fs::exists(crashed / "prefs.sqlite3-journal"));  // left for a session that can write
+}
+
+TEST_F(PlayerPrefsTest, AStoreOfALaterVersionIsReadAndWhatItAddsIsKept) {
+    {
+        auto prefs = PlayerPrefs::Open(file);
+        prefs->SetString("alphabet_f", "1000");
+    }
+    RunSql(file,
+           "ALTER TABLE prefs ADD COLUMN updated INTEGER DEFAULT 0;"
+           "UPDATE prefs SET updated = 77;"
+           "CREATE INDEX prefs_by_kind ON prefs(kind);"
+           "CREATE TABLE stickers(letter TEXT, count INTEGER); INSERT INTO stickers VALUES('f', 3);"
+           "PRAGMA user_version = 7");
+
+    auto prefs = PlayerPrefs::Open(file);
+    ASSERT_TRUE(prefs->IsPersistent());
+    EXPECT_EQ(prefs->GetString("alphabet_f"), "1000");
+    prefs->SetString("alphabet_f", "1100");
+    prefs->SetString("alphabet_g", "0001");
+    prefs.reset();
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_FALSE(log.Any(LogLevel::Warning));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    auto one = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        std::string out = s && sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0)
+                              ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
+                              : "";
+        sqlite3_finalize(s);
+        return out;
+    };
+    EXPECT_EQ(one("SELECT text || '/' || updated FROM prefs WHERE key = 'alphabet_f'"), "1100/77");
+    EXPECT_EQ(one("SELECT count FROM stickers"), "3");
+    EXPECT_EQ(one("SELECT count(*) FROM sqlite_master WHERE name = 'prefs_by_kind'"), "1");
+    EXPECT_EQ(one("PRAGMA user_version"), "7");
+    sqlite3_close(db);
+}
+
+TEST_F(PlayerPrefsTest, ASetThatChangesNothingWritesNothingAndEveryChangeIsObserved) {
+    auto prefs = PlayerPrefs::Open(file);
+    std::vector<std::string> seen;
+    const int id = prefs->AddWriteObserver([&](const PlayerPrefs::WriteEvent& e) {
+        using Action = PlayerPrefs::WriteEvent::Action;
+        std::string line = e.action == Action::DeleteAll ? "delete all"
+                           : e.action == Action::Delete  ? "delete " + e.key
+                                                         : e.key + "=";
+        if (e.text) line += *e.text;
+        if (e.number) line += std::to_string(*e.number);
+        seen.push_back(line + (e.saved ? "" : " (memory)"));
+    });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    auto version = [other] {  // changes when another connection commits
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &s, nullptr);
+        sqlite3_step(s);
+        const int v = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        return v;
+    };
+    const int start = version();
+    prefs->SetInt("settings_hear_letter_names", 0);
+    const int afterWrite = version();
+    EXPECT_NE(afterWrite, start);
+    prefs->SetInt("settings_hear_letter_names", 0);
+    prefs->Save();
+    EXPECT_EQ(version(), afterWrite);
+    prefs->SetString("settings_hear_letter_names", "0");  // another kind is a change
+    prefs->DeleteKey("settings_hear_letter_names");
+    prefs->DeleteKey("settings_hear_letter_names");
+    prefs->DeleteAll();
+    prefs->RemoveWriteObserver(id);
+    prefs->SetInt("unseen", 1);
+    sqlite3_close(other);
+    EXPECT_EQ(seen, (std::vector<std::string>{"settings_hear_letter_names=0", "settings_hear_letter_names=0",
+                                              "delete settings_hear_letter_names", "delete all"}));
+
+    auto memory = PlayerPrefs::OpenInMemory();
+    memory->AddWriteObserver(
+        [&](const PlayerPrefs::WriteEvent& e) { seen.push_back(e.key + (e.saved ? "" : " (memory)")); });
+    memory->SetInt("m", 1);
+    EXPECT_EQ(seen.back(), "m (memory)");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,13 +680,13 @@ TEST_F(PlayerPrefsTest, ReadOnlyFolderFallsBackToMemoryKeepingWhatIsStored) {
     EXPECT_EQ(fresh->GetInt("x"), 5);
 
     auto existing = PlayerPrefs::Open(stored);  // readable, not writable: its values stay visible
-    EXPECT_FALSE(existing->IsPersistent());
     EXPECT_EQ(existing->GetString("alphabet_d"), "1100");
     existing->SetString("alphabet_d", "1110");
     EXPECT_EQ(existing->GetString("alphabet_d"), "1110");
 
     EXPECT_TRUE(log.Has(LogLevel::Error, "[PlayerPrefs] "));
-    EXPECT_FALSE(log.Any(LogLevel::Warning));  // nothing was judged damaged
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "in memory"));
+    EXPECT_FALSE(log.Has(LogLevel::Warning, "moved aside"));  // nothing was judged damaged
     EXPECT_EQ(ReadBytes(stored), original);
     EXPECT_FALSE(fs::exists(file));
 }

@@ -1,6 +1,10 @@
 // Placement through the parent chain and reparenting with and without keeping world placement.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -69,3 +73,85 @@ TEST_F(TransformTest, ReparentingUnderInactiveParentDisables) {
 }
 
 }  // namespace
+
+// World values are cached: after every kind of change anywhere up the chain, what a transform
+// reports must equal the placement computed afresh from the local values.
+TEST(TransformCacheTest, WorldValuesFollowEveryChangeUpTheChain) {
+    Engine engine;
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* b = GameObject::Create("b", a)->transform();
+    Transform* c = GameObject::Create("c", b)->transform();
+    Transform* d = GameObject::Create("d", c)->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    const std::vector<Transform*> all = {a, b, c, d, other};
+
+    struct Fresh {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // The uncached definition: down from the root, one level at a time.
+    auto fresh = [](const Transform* t) {
+        std::vector<const Transform*> chain;
+        for (const Transform* p = t; p; p = p->parent()) chain.insert(chain.begin(), p);
+        Fresh f{chain[0]->localPosition(), chain[0]->localRotation(), chain[0]->localScale()};
+        for (size_t i = 1; i < chain.size(); ++i) {
+            f.position = f.position + f.rotation * Vector3::Scale(f.scale, chain[i]->localPosition());
+            f.rotation = f.rotation * chain[i]->localRotation();
+            f.scale = Vector3::Scale(f.scale, chain[i]->localScale());
+        }
+        return f;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"root moved",
+         [&] {
+             a->SetLocalPosition({3, 1, 0});
+         }},
+        {"root turned",
+         [&] {
+             a->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"middle scaled",
+         [&] {
+             b->SetLocalScale({2, 0.5f, 1});
+         }},
+        {"leaf placed in world",
+         [&] {
+             d->SetPosition({-1, 4, 2});
+         }},
+        {"middle turned in world", [&] { c->SetRotation(Quaternion::Euler(0, 180, 45)); }},
+        {"middle reparented, world kept", [&] { c->SetParent(other, true); }},
+        {"new parent moved",
+         [&] {
+             other->SetLocalPosition({0, -7, 1});
+         }},
+        {"old parent moved (no longer above)",
+         [&] {
+             b->SetLocalPosition({100, 0, 0});
+         }},
+        {"back, local kept", [&] { c->SetParent(a, false); }},
+        {"translated and rotated",
+         [&] {
+             d->Translate({1, 1, 0});
+             d->Rotate({0, 0, 15});
+         }},
+        {"made a root", [&] { b->SetParent(nullptr, true); }},
+    };
+    for (const Step& step : steps) {
+        // Read everything first, so each change lands on caches that are up to date.
+        for (Transform* t : all) (void)t->position();
+        step.change();
+        for (Transform* t : all) {
+            SCOPED_TRACE(std::string(step.what) + ", " + t->name());
+            const Fresh f = fresh(t);
+            ExpectNear(t->position(), f.position);
+            ExpectNear(t->lossyScale(), f.scale);
+            ExpectNear(t->rotation() * Vector3::right(), f.rotation * Vector3::right());
+            ExpectNear(t->rotation() * Vector3::up(), f.rotation * Vector3::up());
+        }
+    }
+}

@@ -33,6 +33,7 @@ void ExpectSame(const ScriptCommand& got, const ScriptCommand& want) {
     EXPECT_DOUBLE_EQ(got.seconds, want.seconds);
     EXPECT_EQ(got.key, want.key);
     EXPECT_EQ(got.file, want.file);
+    EXPECT_EQ(got.optional, want.optional);
 }
 
 class ScriptParserGoodTest : public ::testing::TestWithParam<GoodCase> {};
@@ -102,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {.op = ScriptOp::Screenshot, .text = "screenshot shots/home.png", .file = "shots/home.png"}},
         GoodCase{"screenshot \"my shot.PNG\"",
                  {.op = ScriptOp::Screenshot, .text = "screenshot \"my shot.PNG\"", .file = "my shot.PNG"}},
+        GoodCase{"try tap HomeButton",
+                 {.op = ScriptOp::Tap, .text = "try tap HomeButton", .name = "HomeButton", .optional = true}},
+        GoodCase{"TRY hold Parents 3",
+                 {.op = ScriptOp::Hold,
+                  .text = "TRY hold Parents 3",
+                  .name = "Parents",
+                  .seconds = 3,
+                  .optional = true}},
+        GoodCase{"wait 86400", {.op = ScriptOp::Wait, .text = "wait 86400", .seconds = 86400}},
         GoodCase{"quit", {.op = ScriptOp::Quit, .text = "quit"}}));
 
 struct BadCase {
@@ -140,7 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"swipe 1 2 3 four", "bad number 'four'"}, BadCase{"key f1", "unknown key 'f1'"},
         BadCase{"key", "usage: key KEY"},
         BadCase{"screenshot shot.jpg", "a screenshot is a .png file, not 'shot.jpg'"},
-        BadCase{"screenshot", "usage: screenshot FILE.png"}, BadCase{"quit now", "usage: quit"}));
+        BadCase{"screenshot", "usage: screenshot FILE.png"}, BadCase{"quit now", "usage: quit"},
+        BadCase{"try", "unknown command 'try'"},
+        BadCase{"try quit", "'try' goes before a command that can fail"},
+        BadCase{"try tap", "usage: tap NAME | tap X Y"},
+        // Virtual time beyond a day, and pixels no screen has, are mistakes.
+        BadCase{"wait 1e9", "at most 86400 seconds (24 hours of virtual time), not '1e9'"},
+        BadCase{"wait 86400.5", "at most 86400 seconds (24 hours of virtual time), not '86400.5'"},
+        BadCase{"hold Star 2419200", "at most 86400 seconds (24 hours of virtual time), not '2419200'"},
+        BadCase{"tapeach B* 1e6", "at most 86400 seconds (24 hours of virtual time), not '1e6'"},
+        BadCase{"drag A B 1e300", "at most 86400 seconds (24 hours of virtual time), not '1e300'"},
+        BadCase{"swipe 1 2 3 4 99999", "at most 86400 seconds (24 hours of virtual time), not '99999'"},
+        BadCase{"tap 1e300 5", "a pixel is within 100000 of the origin, not '1e300'"},
+        BadCase{"swipe 0 0 0 -1e39", "a pixel is within 100000 of the origin, not '-1e39'"}));
 
 TEST(ScriptParserTest, SkipsBlanksAndCommentsAndCountsEveryLine) {
     const char* text =
@@ -172,6 +194,26 @@ TEST(ScriptParserTest, StopsAtTheFirstBadLineWithItsNumber) {
     EXPECT_FALSE(
         ScriptParser::Parse("wait 1\n# fine\n\ntap Play\n\nwait 2\ntapp Play\nfoo\n", "play.zs", error));
     EXPECT_EQ(error, "play.zs:7: unknown command 'tapp'");
+}
+
+TEST(ScriptParserTest, AMessageQuotesAtMostTheStartOfAHugeWord) {
+    std::string error;
+    EXPECT_FALSE(ScriptParser::Parse("wait " + std::string(10 << 20, '9') + "x", "big.zs", error));
+    EXPECT_EQ(error, "big.zs:1: bad number '" + std::string(40, '9') + "...'");
+}
+
+TEST(ScriptParserTest, LoadRefusesFoldersDevicesAndHugeFiles) {
+    testing_support::TempDir dir;
+    std::string error;
+    EXPECT_FALSE(ScriptParser::Load(dir.path(), error));
+    EXPECT_EQ(error, "the script " + dir.path().string() + " is a folder, not a file");
+    EXPECT_FALSE(ScriptParser::Load("/dev/zero", error));
+    EXPECT_EQ(error, "the script /dev/zero is larger than 1 MiB");
+    const auto big = dir.path() / "big.zs";
+    std::ofstream(big) << std::string(ScriptParser::MAX_BYTES + 1, '\n');
+    EXPECT_FALSE(ScriptParser::Load(big, error));
+    std::ofstream(big) << std::string(ScriptParser::MAX_BYTES, '\n');
+    EXPECT_TRUE(ScriptParser::Load(big, error)) << error;
 }
 
 TEST(ScriptParserTest, LoadNamesTheScriptByItsFileName) {

@@ -202,6 +202,39 @@ TEST_F(ScriptRunnerTest, TapOnAUiButtonClicksItThroughTheEventSystem) {
     EXPECT_EQ(taps[0]["hit"], "Play");
 }
 
+TEST_F(ScriptRunnerTest, TryDoesWhatItCanAndSkipsWhatWouldStopTheRun) {
+    auto* home = Ui("Home", {300, 200});
+    int clicks = 0;
+    home->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    Ui("Far", {5000, 200});
+
+    EXPECT_EQ(Run("try tap Home\ntry tap Gone\ntry hold Far 1\ntry release Home\ntry drag Home Gone\n"),
+              ScriptRunner::EXIT_OK);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(h.engine().frameCount(), 2);  // only the real tap spends frames
+    EXPECT_EQ(TraceOf("tap").size(), 1u);
+    auto skipped = TraceOf("skipped");
+    ASSERT_EQ(skipped.size(), 4u);
+    EXPECT_EQ(skipped[0]["line"], 2);
+    EXPECT_EQ(skipped[0]["reason"], "no active object is named 'Gone'");
+    EXPECT_NE(skipped[1]["reason"].get<std::string>().find("Far is off screen"), std::string::npos);
+    EXPECT_EQ(skipped[2]["reason"], "nothing is pressed: 'release' follows a 'press'");
+    EXPECT_FALSE(h.HasLog(LogLevel::Error, "[ScriptRunner]"));
+}
+
+TEST_F(ScriptRunnerTest, ATraceThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+    bool setUp = false;
+    ScriptRunner runner(h.engine(), {.tracePath = h.tempDir() / "no such folder" / "t.jsonl",
+                                     .setUp = [&] { setUp = true; }});
+    std::string problem;
+    auto script = ScriptParser::Parse("wait 1\n", "play.zs", problem);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(runner.Run(*script), ScriptRunner::EXIT_CANNOT_START);
+    EXPECT_FALSE(setUp);
+    EXPECT_EQ(h.engine().frameCount(), 0);
+    EXPECT_TRUE(h.HasLog(LogLevel::Error, "[TraceWriter] Cannot write the trace"));
+}
+
 TEST_F(ScriptRunnerTest, ATapLandsWhereTheObjectIsAndTheTraceSaysWhatWasHit) {
     auto* play = Ui("Play", {300, 200});
     int clicks = 0;

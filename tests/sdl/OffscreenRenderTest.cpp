@@ -344,6 +344,82 @@ TEST_F(OffscreenRenderTest, CachedLayersAndPartialRedrawsLeaveThePictureExactlyA
     EXPECT_GE(stats.partialFrames, 4u);
 }
 
+/// A picture whose every texel differs from its neighbours: any texel taken from the wrong place shows.
+TexturePtr Checked(int w, int h) {
+    auto t = std::make_shared<Texture>(w, h, "checked");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t->SetPixel32(x, y,
+                          {uint8_t(40 + 20 * x), uint8_t(200 - 15 * y), uint8_t((x + y) % 2 ? 255 : 0), 255});
+    return t;
+}
+
+TEST_F(OffscreenRenderTest, ScaledPictureReachingPastTheEdgeShowsTheTexelUnderEachPixel) {
+    // 4 × 2 texels (0.4 × 0.2 units) enlarged 25 times: its left 30 pixels lie outside the target.
+    SpriteRenderer* r = Sprite(Checked(4, 2), {0, 0, 0});
+    r->transform()->SetLocalScale({25, 25, 1});
+    r->transform()->SetPosition({-8, 0, 0});  // 100 × 50 pixels from x = -30, rows 25 to 74
+    Render();
+    const Texture& t = *r->sprite.texture;
+    // Pixel x shows texel floor((x + 30 + 0.5) / 25); rows likewise, from the picture's top at 25.
+    for (int x : {0, 1, 19, 20, 44, 45, 69}) {
+        const int texel = (x + 30) / 25;
+        EXPECT_TRUE(Near(Pixel(x, 30), t.GetPixel32(texel, 0), 0)) << "x " << x;
+        EXPECT_TRUE(Near(Pixel(x, 74), t.GetPixel32(texel, 1), 0)) << "x " << x;
+    }
+    EXPECT_TRUE(Near(Pixel(70, 50), BACKGROUND, 0));
+}
+
+TEST_F(OffscreenRenderTest, ScaledPicturesRedrawnInPartsMatchThemselvesDrawnWhole) {
+    // Enlarged past both edges, shrunk, and a mirrored one: then small things move over them, so
+    // later frames redraw only parts, some of them through pictures kept scaled.
+    SpriteRenderer* big = Sprite(Checked(7, 5), {0, 0, 0}, 0);
+    big->transform()->SetLocalScale({3.3f, 2.1f, 1});
+    SpriteRenderer* small = Sprite(Checked(9, 9), {5, 2, 0}, 1);
+    small->transform()->SetLocalScale({0.6f, 0.55f, 1});
+    SpriteRenderer* mirrored = Sprite(Checked(6, 4), {-5, -2, 0}, 2);
+    mirrored->transform()->SetLocalScale({-1.7f, 1.3f, 1});
+    SpriteRenderer* mover = Sprite(Solid({0, 255, 0, 200}, 4, 4), {-9, 0, 0}, 3);
+
+    for (int f = 0; f < 8; ++f) {
+        mover->transform()->SetPosition({-9 + 2.3f * f, 0.7f * (f % 3), 0});
+        if (f == 5) big->transform()->SetPosition({0.05f, 0, 0});  // a fraction of a pixel
+        DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(frame);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
+        ASSERT_EQ(differences, 0) << "frame " << f;
+    }
+    const sdl::DrawStats& stats = target.drawer().stats();
+    EXPECT_GE(stats.partialFrames, 5u);
+    EXPECT_GE(stats.scaledCacheFills, 1u);  // a picture kept at its size was drawn from the cache
+}
+
+TEST_F(OffscreenRenderTest, ChangesApartAreRedrawnApartAndLeaveThePictureAsDrawnAfresh) {
+    Sprite(Checked(20, 10), {0, 0, 0}, 0);
+    Sprite(Checked(20, 10), {3, 1, 0}, 0);  // still, under the movers
+    SpriteRenderer* left = Sprite(Solid({0, 255, 0, 160}, 6, 6), {-8, -3, 0}, 1);
+    SpriteRenderer* right = Sprite(Solid({255, 0, 0, 160}, 6, 6), {8, 3, 0}, 1);
+    for (int f = 0; f < 6; ++f) {
+        left->transform()->SetPosition({-8 + 0.3f * f, -3, 0});
+        right->transform()->SetPosition({8, 3 - 0.2f * f, 0});
+        DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
+        if (f > 0) {
+            EXPECT_EQ(target.drawer().lastDrawnAreas().size(), 2u) << "frame " << f;
+        }
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(frame);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
+        ASSERT_EQ(differences, 0) << "frame " << f;
+    }
+}
+
 TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
     Sprite(Solid({255, 0, 0, 255}), {0, 0, 0});
     Render();
