@@ -82,8 +82,8 @@ engine::Rect GamePaint::TargetRect(const std::string& letter, int canvasWidth, i
                         "' has a negative size (" + entry.Dump() + "); the picture cannot be completed.");
     } else if (rect.x < 0 || rect.y < 0 || rect.x + rect.width >= static_cast<float>(canvasWidth) ||
                rect.y + rect.height >= static_cast<float>(canvasHeight)) {
-        Debug::LogError("[GamePaint] The \"paint\" rectangle of the letter '" + letter + "' " +
-                        entry.Dump() + " reaches outside the " + std::to_string(canvasWidth) + " x " +
+        Debug::LogError("[GamePaint] The \"paint\" rectangle of the letter '" + letter + "' " + entry.Dump() +
+                        " reaches outside the " + std::to_string(canvasWidth) + " x " +
                         std::to_string(canvasHeight) + " canvas; only its part on the canvas is measured.");
     }
     return rect;

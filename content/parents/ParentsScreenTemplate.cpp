@@ -259,7 +259,8 @@ engine::Slider* SwitchRow(const std::string& name, RectTransform* panel, const L
     handleArea->SetOffsetMin({H / 2, 0});
     handleArea->SetOffsetMax({-H / 2, 0});
     engine::Image* knob =
-        ParentsUI::Picture("Handle", handleArea, ParentsArt::Knob(104), {0, 0.5f}, {0, 0}, {H - 8, -8});  // stretched over the area's height by the slider: 4 px clear
+        ParentsUI::Picture("Handle", handleArea, ParentsArt::Knob(104), {0, 0.5f}, {0, 0},
+                           {H - 8, -8});  // stretched over the area's height by the slider: 4 px clear
     knob->raycastTarget = false;
     slider->fillRect = fill;
     slider->handleRect = static_cast<RectTransform*>(knob->transform());

@@ -596,9 +596,10 @@ bool DrawFrameRenderer::CopyScaledRect(const engine::DrawQuad& quad) {
 bool DrawFrameRenderer::OpaqueNow(const engine::TexturePtr& texture) {
     auto it = opacity_.find(texture.get());
     if (it == opacity_.end() || it->second.texture.expired() || it->second.version != texture->version())
-        it =
-            opacity_.insert_or_assign(texture.get(), Opacity{texture, texture->version(), IsOpaque(*texture)})
-                .first;
+        it = opacity_
+                 .insert_or_assign(texture.get(), Opacity{texture, texture->version(),
+                                                          IsOpaque(*texture, texture->bounds())})
+                 .first;
     return it->second.opaque;
 }
 
