@@ -64,16 +64,6 @@ Look LookOf(int gameId) {
                      .DurationDown = 1,
                      .CameraVerticalOffset = up,
                      .GameStartOffsetY = -10}};
-        case Enums::GameIDs::Favorites:  // a heart with a ribbon
-            return {engine::Color::Hex(0xFFE3EE),
-                    engine::Color::Hex(0xFFB3CE),
-                    {"\xF0\x9F\x92\x9D", art::Palette::BUTTON_PINK},
-                    {.name = "Favorites",
-                     .DurationUp = 1,
-                     .DelayUp = 0.4f,
-                     .DurationDown = 1,
-                     .CameraVerticalOffset = up,
-                     .GameStartOffsetY = -10}};
         case Enums::GameIDs::Clouds:
             return {engine::Color::Hex(0xDDF1FF),
                     engine::Color::Hex(0x9BD3FA),
@@ -85,6 +75,8 @@ Look LookOf(int gameId) {
                      .panSoundUpDelay = 0.2f,
                      .CameraVerticalOffset = MainScene::CAMERA_Y + 12,
                      .GameStartOffsetY = -12}};
+        case Enums::GameIDs::Favorites:  // has its own scene (content/favourites)
+            break;
     }
     // A game added to the table without an entry here: a plain sky and a star.
     return {engine::Color::Hex(0xDDF1FF),

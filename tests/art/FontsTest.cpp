@@ -27,3 +27,27 @@ TEST(Fonts, MissingFontMessageNamesTheFontAndThePackageToInstall) {
     EXPECT_NE(two->find("sudo apt-get install fonts-one fonts-two"), std::string::npos) << *two;
     EXPECT_NE(two->find("\"Zorbly Missing Two\""), std::string::npos) << *two;
 }
+
+TEST(Fonts, HasGlyphsTellsAPictureTheFaceDrawsFromOneAFallbackWouldDraw) {
+    struct Case {
+        const char* text;
+        bool inEmojiFont;
+    };
+    const Case cases[] = {
+        {"\xF0\x9F\x8D\x8E", true},                  // apple
+        {"\xE2\x98\x80\xEF\xB8\x8F", true},          // sun with its emoji variation selector
+        {"\x36\xEF\xB8\x8F\xE2\x83\xA3", true},      // keycap six: digit, selector, enclosing keycap
+        {"\xF0\x9F\x8D\x8E\xF0\x9F\x90\x9D", true},  // apple and bee
+        {"A", false},                                // no letters in the emoji face
+        {"\xF0\x9F\x8D\x8E"
+         "A",
+         false},                  // one character missing is enough
+        {"\xEF\xBF\xBE", false},  // a noncharacter
+        {"", false},
+        {"\xF0\x9F\x8D", false},  // cut-off UTF-8
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fonts::HasGlyphs("Noto Color Emoji", c.text), c.inEmojiFont) << c.text;
+    EXPECT_TRUE(Fonts::HasGlyphs("Andika", "b"));
+    EXPECT_FALSE(Fonts::HasGlyphs("Zorbly No Such Family", "b"));
+}

@@ -49,12 +49,22 @@ TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
                                          "bubble_wrong",
                                          "game_end",
                                          "menu_play",
-                                         "menu_sing"};
+                                         "menu_sing",
+                                         "fav_heart_rise",
+                                         "fav_item_appear",
+                                         "fav_item_correct",
+                                         "fav_item_wrong",
+                                         "fav_item_press"};
     for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1"),
                             LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", ""),
                             LetterCues("", "_start_bubbles_sound"), LetterCues("", "_start_bubbles_name"),
-                            LetterCues("", "_letter_congrats1")})
+                            LetterCues("", "_letter_congrats1"), LetterCues("", "_start_favorites")})
         expected.insert(expected.end(), set.begin(), set.end());
+    // The favourites game's item names and lines, one per item of each letter: the favourites
+    // tests hold them to that game's data.
+    for (const std::string& name : Shipped().Names())
+        if (name.size() > 2 && name[0] >= 'a' && name[0] <= 'z' && name.compare(1, 11, "_favorites_") == 0)
+            expected.push_back(name);
     for (const auto& name : expected) EXPECT_TRUE(Shipped().Has(name)) << name;
     EXPECT_EQ(Shipped().Size(), expected.size());
 }
