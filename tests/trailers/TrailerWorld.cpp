@@ -17,9 +17,12 @@
 namespace trailers_test {
 
 LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
-    server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // Noted before the answer goes out, so a client that has its answer always finds its
+    // request noted (a logger runs only after the answer is sent).
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         std::lock_guard lock(mutex_);
         requests_.push_back(req.path);
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
