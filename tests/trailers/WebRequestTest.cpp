@@ -134,7 +134,7 @@ TEST_F(WebRequestTest, BadAnswersFailWithAReason) {
 
 TEST_F(WebRequestTest, AStallingServerMeetsTheTimeLimitAndTheFrameLoopGoesOn) {
     server.Handle("/stall", [this](const httplib::Request&, httplib::Response& res) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!server.released() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         res.set_content("late", "text/plain");
@@ -146,7 +146,7 @@ TEST_F(WebRequestTest, AStallingServerMeetsTheTimeLimitAndTheFrameLoopGoesOn) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     server.Release();
     EXPECT_EQ(request->result(), Result::ConnectionError);
-    EXPECT_LT(wall, 8.0);  // the limit, not the server, ends it (the server would stall 5 s)
+    EXPECT_LT(wall, 8.0);  // the limit ends it, not the server (which would stall 20 s)
 }
 
 TEST_F(WebRequestTest, RefusedAddressesAreNeverFetched) {
