@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
+#include "core/MiniGameTable.h"
 #include "core/SaveGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -19,13 +20,12 @@ using Anim = Enums::CharacterAnimations;
 
 namespace {
 constexpr int LAST_ID = CharacterDynamicLoader::CHARACTER_COUNT - 1;
-constexpr int GAME_COUNT = 4;
 /// Draws of a random jump before the last draw is taken whatever it is.
 constexpr int RANDOM_DRAWS = 20;
 
 bool AllGamesComplete(const SaveGameData& saved, const std::string& letter) {
-    for (int gameId = 1; gameId <= GAME_COUNT; ++gameId)
-        if (!saved.GetSaveGame(letter, gameId)) return false;
+    for (const MiniGameTable::Row& row : MiniGameTable::Rows())
+        if (!saved.GetSaveGame(letter, row.Number())) return false;
     return true;
 }
 

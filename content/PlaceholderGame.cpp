@@ -1,6 +1,6 @@
 #include "content/PlaceholderGame.h"
 
-#include "core/Globals.h"
+#include "core/MiniGameTable.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -8,17 +8,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
-namespace {
-/// Scene names carry a six-character prefix ("Game2_") before the game's label.
-constexpr size_t SCENE_LABEL_OFFSET = 6;
-}  // namespace
-
 std::string PlaceholderGame::LabelText(int gameId) {
     std::string game = "this";
-    if (gameId >= 1 && gameId <= static_cast<int>(Globals::LevelNames.size())) {
-        const std::string& scene = Globals::LevelNames[static_cast<size_t>(gameId - 1)];
-        if (scene.size() > SCENE_LABEL_OFFSET) game = "the " + scene.substr(SCENE_LABEL_OFFSET);
-    }
+    if (const MiniGameTable::Row* row = MiniGameTable::Find(gameId))
+        if (!row->Label().empty()) game = "the " + row->Label();
     return "Placeholder: " + game + " game is not built yet.";
 }
 

@@ -6,9 +6,20 @@
 #include "core/AnalyticsHelper.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
+#include "core/MiniGameTable.h"
 #include "engine/StoredPreferences.h"
 
 namespace {
+
+/// One position per mini-game in a stored progress string ("0000" for four games).
+size_t GameCount() {
+    return static_cast<size_t>(MiniGameTable::Count());
+}
+
+std::string NoGamesFinished() {
+    return std::string(GameCount(), '0');
+}
+
 engine::PlayerPrefs& Store() {
     return engine::StoredPreferences::Get();
 }
@@ -40,7 +51,7 @@ bool SaveGameData::IsLetter(const std::string& letter) const {
 void SaveGameData::InitSavedGameData() {
     auto& store = Store();
     for (const auto& letter : alphabetArray)
-        if (!store.HasKey(Key(letter))) store.SetString(Key(letter), "0000");
+        if (!store.HasKey(Key(letter))) store.SetString(Key(letter), NoGamesFinished());
 
     if (store.HasKey(Globals::IS_MUTE)) {
         isMute = store.GetInt(Globals::IS_MUTE) == 1;
@@ -104,11 +115,11 @@ std::string SaveGameData::GetSavedDataForCharacter(const std::string& characterL
         std::string value = store.GetString(key);
         if (!value.empty()) return value;
     }
-    return "0000";
+    return NoGamesFinished();
 }
 
 bool SaveGameData::IsComplete(const std::string& progress) {
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < GameCount(); ++i)
         if (!Finished(progress, i)) return false;
     return true;
 }
@@ -121,13 +132,13 @@ void SaveGameData::SaveGameComplete(const std::string& characterLetter, int game
         Debug::LogWarning(NOT_IN_ALPHABET + letter);
         return;
     }
-    if (gameId <= 0 || gameId > 4) {
+    if (!MiniGameTable::IsGameId(gameId)) {
         Debug::LogWarning(INVALID_GAME_ID + std::to_string(gameId));
         return;
     }
     std::string progress = GetSavedDataForCharacter(letter);
     bool wasComplete = IsComplete(progress);
-    if (progress.size() < 4) progress.append(4 - progress.size(), '0');
+    if (progress.size() < GameCount()) progress.append(GameCount() - progress.size(), '0');
     progress[static_cast<size_t>(gameId - 1)] = '1';
     Store().SetString(Key(letter), progress);
     Store().Save();
@@ -143,7 +154,7 @@ bool SaveGameData::GetSaveGame(const std::string& characterLetter, int gameId) c
         Debug::LogWarning(NOT_IN_ALPHABET + characterLetter);
         return false;
     }
-    if (gameId < 1 || gameId > 4) {
+    if (!MiniGameTable::IsGameId(gameId)) {
         Debug::LogWarning(INVALID_GAME_ID + std::to_string(gameId));
         return false;
     }
@@ -159,7 +170,7 @@ void SaveGameData::CheckIfAllCharactersComplete() const {
 void SaveGameData::DeleteAllSavedGameData() {
     auto& store = Store();
     store.DeleteAll();
-    for (const auto& letter : alphabetArray) store.SetString(Key(letter), "0000");
+    for (const auto& letter : alphabetArray) store.SetString(Key(letter), NoGamesFinished());
     store.SetInt(Globals::HEAR_LETTER_NAMES, hearLetterNames ? 1 : 0);
     store.Save();
     AnalyticsHelper::TrackCustomEvent(AnalyticsHelper::EventValues::PARENTS_RESET_PROGRESS);

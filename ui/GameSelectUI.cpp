@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/Manager.h"
+#include "core/MiniGameTable.h"
 #include "core/SaveGameData.h"
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "ui/GameButton.h"
 
 namespace {
-constexpr int GAME_COUNT = 4;
 
 SaveGameData* SavedData() {
     Manager* manager = Manager::Instance();
@@ -31,11 +31,11 @@ void GameSelectUI::CheckGamesCompleteStatus() {
 
     gamesCompleteList.assign(gameButtons.size(), false);
     for (size_t i = 0; i < gameButtons.size(); ++i) gamesCompleteList[i] = finished(static_cast<int>(i) + 1);
-    // Read from the four games themselves, so a display with fewer buttons never reports a letter
-    // finished that is not (with the four buttons in game order this is every entry of the list).
+    // Read from every game of the table itself, so a display with fewer buttons never reports a letter
+    // finished that is not (with one button per game in game order this is every entry of the list).
     allGamesComplete_ = true;
-    for (int gameId = 1; gameId <= GAME_COUNT; ++gameId)
-        allGamesComplete_ = allGamesComplete_ && finished(gameId);
+    for (const MiniGameTable::Row& row : MiniGameTable::Rows())
+        allGamesComplete_ = allGamesComplete_ && finished(row.Number());
 }
 
 void GameSelectUI::Show() {

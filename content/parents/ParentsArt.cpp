@@ -74,10 +74,13 @@ engine::TexturePtr Key(int w, int h) {
 }
 
 engine::TexturePtr Box(int w, int h) {
+    // Only the rim, in white: the code gate tints the box and its digit alike, so the inside must
+    // stay clear for the digit to show on the card.
     art::Canvas c(w, h);
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h), rim = std::max(3.0f, fh * 0.05f);
-    RoundRect(c, 0, 0, fw, fh, fh * 0.18f, Color::Hex(0x9AA6B5));
-    RoundRect(c, rim, rim, fw - 2 * rim, fh - 2 * rim, fh * 0.18f - rim, Color::white());
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), rim = std::max(4.0f, fh * 0.06f);
+    c.NewPath();
+    c.AppendRoundedRect(rim / 2, rim / 2, fw - rim, fh - rim, fh * 0.18f);
+    c.Stroke(Color::white(), {.width = rim});
     return c.ToTexture("parents-box");
 }
 

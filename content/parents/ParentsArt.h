@@ -4,7 +4,7 @@
 //
 //   Card/WxH            a white card with a soft grey edge
 //   Key/WxH             a keypad key: pale slate with a darker lower edge
-//   Box/WxH             a white entry box with a grey rim (tinted by the code gate's colours)
+//   Box/WxH             an entry box's rim alone, white to take the code gate's tint, clear inside
 //   Field/WxH           the sum gate's answer field: deep slate, for white digits
 //   Tab/WxH/on|off      a tab: white, or pale blue with a blue rim when selected
 //   Button/WxH/RRGGBB   a rounded button of that colour

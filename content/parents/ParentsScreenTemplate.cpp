@@ -212,8 +212,9 @@ void BuildAbout(RectTransform* panel, const Layout& l) {
     auto* helpPanel = help->gameObject()->AddComponent<MuteHelpPanel>();
     helpPanel->totalNumClicks = 4;
     helpPanel->clickTimeout = 1;
-    ParentsUI::Label("HelpText", help->transform(), {0, 1}, {l.contentW / 2, -88}, {l.contentW - 60, 150},
-                     ParentsUI::Copy("parents", "mute_help"), BODY);
+    // Clear of the close button in the card's top-right corner.
+    ParentsUI::Label("HelpText", help->transform(), {0, 1}, {30 + (l.contentW - 130) / 2, -100},
+                     {l.contentW - 130, 170}, ParentsUI::Copy("parents", "mute_help"), BODY);
     engine::Button* close = ParentsUI::PictureButton("MuteHelpClose", help->transform(),
                                                      ParentsArt::Close(56), {1, 1}, {-36, -36}, {56, 56});
     close->onClick.Add(helpPanel, &MuteHelpPanel::Hide);

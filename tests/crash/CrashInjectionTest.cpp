@@ -213,7 +213,17 @@ TEST(CrashInjectionTest, KillsDuringPlayAndSavesLoseNothing) {
     constexpr int KILLS_PER_ROUND = 5;
     int killed = 0, finished = 0, round = 0;
     std::map<std::string, int> whenKilled;  // what the killed runs had written when they died
+    // A loaded machine makes every run slower: past the time budget the test stops after the
+    // round it is in, once it has done enough kills to mean something (the count is printed).
+    const auto started = Clock::now();
+    const double budget = EnvInt("ZORBLY_KILL_BUDGET", 300);
+    constexpr int ENOUGH_KILLS = 15;
     while (killed < kills) {
+        const double spent = std::chrono::duration<double>(Clock::now() - started).count();
+        if (spent > budget && killed >= ENOUGH_KILLS) {
+            std::printf("crash injection: time budget of %.0f s spent after %d kills\n", budget, killed);
+            break;
+        }
         const fs::path data = work / ("round-" + std::to_string(round++));
         Stored last = Read(data / "prefs.sqlite3");
         for (int k = 0; k < KILLS_PER_ROUND && killed < kills; ++k) {

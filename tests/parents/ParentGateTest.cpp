@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
@@ -140,6 +141,15 @@ TEST_F(ParentGateTest, ACorrectCodeReportsSuccessAfterItsDurationAndThenTakesNoK
     EXPECT_EQ(gate->userCode, entered);
     world.h.RunFor(3);
     EXPECT_EQ(successes.size(), 1u);
+}
+
+TEST_F(ParentGateTest, ABoxTakesItsDigitsColourOnlyOnItsRimSoTheDigitShows) {
+    // The box picture and the digit are tinted alike: a filled box would hide its digit.
+    const engine::Image* box = gate->boxImages[0].get();
+    const engine::Texture& picture = *box->sprite.texture;
+    EXPECT_EQ(picture.GetPixel32(picture.width() / 2, picture.height() / 2).a, 0) << "clear inside";
+    EXPECT_GT(picture.GetPixel32(picture.width() / 2, 2).a, 200) << "the rim at the top edge";
+    EXPECT_EQ(gate->textBoxes[0].get()->color, box->color);
 }
 
 TEST_F(ParentGateTest, CloseDestroysTheGateThenRaisesClose) {

@@ -18,8 +18,10 @@ using namespace engine;
 
 namespace {
 
-// A 1024 × 768 picture filling a 256 × 192 screen: one screen pixel shows 4 × 4 texels.
-constexpr int TW = 1024, TH = 768, SW = 256, SH = 192, TEXELS_PER_PIXEL = 4;
+// A 1024 × 768 picture filling a 1024 × 768 screen texel for texel: drawn unscaled, so even the
+// software renderer keeps it as an uploaded texture (pictures it only ever draws scaled it
+// samples from their own pixels, and never uploads).
+constexpr int TW = 1024, TH = 768, SW = 1024, SH = 768, TEXELS_PER_PIXEL = 1;
 constexpr uint64_t BYTES_PER_TEXEL = 4;
 const Color32 WHITE{255, 255, 255, 255}, RED{255, 0, 0, 255};
 
