@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/PlayRecorder.h"
+
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -9,9 +11,11 @@
 #include <thread>
 
 #include "art/Fonts.h"
+#include "art/Png.h"
 #include "characters/NewCharacterManager.h"
 #include "content/Content.h"
 #include "content/MainScene.h"
+#include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
@@ -28,20 +32,28 @@
 #include "engine/UserFiles.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoPlayer.h"
 #include "parents/ParentGateLog.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessUrlOpener.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TraceWriter.h"
+#include "platform/net/CurlWebClient.h"
+#include "platform/net/SystemReachability.h"
 #include "platform/sdl/DesktopUrlOpener.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/TextRasterizer.h"
 #include "platform/sdl/TexturePng.h"
+#include "platform/video/FfmpegVideoDecoder.h"
+#include "platform/video/WebmWriter.h"
 #include "ui/ScreenManager.h"
 
 namespace {
@@ -117,6 +129,8 @@ int App::Run() {
         return 1;
     }
     Content::RegisterAll();
+    if (options_.renderPicturePath) return RenderPicture();
+    SetUpNetwork();
     if (options_.screenshot) return RunScreenshot();
     if (options_.headless) return RunHeadless();
     return RunWindowed();
@@ -134,8 +148,38 @@ void App::OpenStore() {
     sdl::TexturePng::Install();
 }
 
+int App::RenderPicture() {
+    engine::Engine engine;
+    engine::TexturePtr picture = engine::Resources::LoadTexture(*options_.renderPicturePath);
+    if (!picture) {
+        Fail("no picture at '" + *options_.renderPicturePath + "'");
+        return 1;
+    }
+    if (!art::WritePng(*picture, *options_.renderPictureFile)) {
+        Fail("cannot write " + *options_.renderPictureFile);
+        return 1;
+    }
+    std::printf("zorbly: wrote %s (%d x %d) to %s\n", options_.renderPicturePath->c_str(), picture->width(),
+                picture->height(), options_.renderPictureFile->c_str());
+    return 0;
+}
+
+void App::SetUpNetwork() {
+    video::WebmWriter::Install();
+    if (options_.contentServer) TrailersContent::SetContentServer(*options_.contentServer);
+    // A run on virtual time must not depend on the machine's network: it has none unless told.
+    if (options_.network)
+        engine::Reachability::SetOverride(engine::Reachability::Parse(*options_.network));
+    else if (options_.headless || options_.screenshot)
+        engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    else
+        net::SystemReachability::Install();
+}
+
 void App::SetUpEngine(bool withDevice, bool openStore) {
     if (openStore) OpenStore();
+    engine::WebClient::Install(std::make_unique<net::CurlWebClient>());
+    engine::VideoDecoder::Install(std::make_unique<video::FfmpegVideoDecoder>());
     if (withDevice)
         engine::AudioManager::Install(sdl::SdlAudio::Create(*clips_, {.mute = options_.mute}));
     else
@@ -203,6 +247,16 @@ int App::RunScript() {
         return true;
     };
     run.setUp = [] { LoadMainScene(); };
+    std::unique_ptr<PlayRecorder> recorder;
+    if (options_.record) {
+        std::string error;
+        recorder = PlayRecorder::Start(engine, *clips_, *options_.record, options_.screen.width,
+                                       options_.screen.height, &error);
+        if (!recorder) {
+            Fail("cannot record to " + *options_.record + ": " + error);
+            return 1;
+        }
+    }
     run.onTraceOpen = [this, &engine](headless::TraceWriter& trace) {
         OpenStore();
         // The progress the run starts from, as stored (letters with no key yet are left out).
@@ -268,10 +322,24 @@ int App::RunScript() {
             *last = {state, current};
             trace.Record("state", {{"GameState", GameStateName(state)}, {"CurrentId", current}});
         });
-        trace.AddCloseAction([observer, hook, stateHook, writes, gates, &engine] {
+        // The music's mute state as it changes, and each video player's progress.
+        auto muted = std::make_shared<bool>(false);
+        auto music = engine.AddStageHook(engine::FrameStage::Render, [&trace, muted](float) {
+            const bool now = engine::AudioManager::Instance().PlaylistsMuted();
+            if (now == *muted) return;
+            *muted = now;
+            trace.Record("music", {{"muted", now}});
+        });
+        int videos = engine::VideoPlayer::AddStateObserver(
+            [&trace](const engine::VideoPlayer& player, const char* state) {
+                trace.Record("video", {{"state", state}, {"source", player.Describe()}});
+            });
+        trace.AddCloseAction([observer, hook, stateHook, writes, gates, music, videos, &engine] {
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
             engine.RemoveStageHook(stateHook);
+            engine.RemoveStageHook(music);
+            engine::VideoPlayer::RemoveStateObserver(videos);
             if (engine::StoredPreferences::IsInstalled())
                 engine::StoredPreferences::Get().RemoveWriteObserver(writes);
             ParentGateLog::RemoveObserver(gates);
@@ -279,6 +347,14 @@ int App::RunScript() {
         });
     };
     int code = headless::ScriptRunner::RunFile(engine, *options_.script, run);
+    if (recorder) {
+        std::string error;
+        if (!recorder->Finish(&error)) {
+            Fail("cannot record to " + *options_.record + ": " + error);
+            return 1;
+        }
+        std::printf("zorbly: recorded %.2f s to %s\n", recorder->Seconds(), options_.record->c_str());
+    }
     return code;
 }
 

@@ -34,6 +34,10 @@ private:
     /// is kept, or why it is kept only for this session.
     void OpenStore();
     int RunScript();
+    /// --render-picture: one picture resource as a PNG.
+    int RenderPicture();
+    /// Video writer, content server and reachability, from the command line.
+    void SetUpNetwork();
     void InstallHeadlessAudio();
     /// "main" when content registered it, else the demo scene.
     static void LoadMainScene();

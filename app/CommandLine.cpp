@@ -116,6 +116,33 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             c.renderCueName = args[++i];
             c.renderCueFile = args[++i];
+        } else if (a == "--render-picture") {
+            if (i + 2 >= args.size()) {
+                error = "--render-picture needs a picture's resource path and a .png file";
+                return std::nullopt;
+            }
+            c.renderPicturePath = args[++i];
+            c.renderPictureFile = args[++i];
+        } else if (a == "--record") {
+            auto v = value("a .webm file");
+            if (!v) return std::nullopt;
+            c.record = *v;
+        } else if (a == "--content-server") {
+            auto v = value("an http or https address");
+            if (!v) return std::nullopt;
+            if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+                error = "--content-server needs an http:// or https:// address, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.contentServer = *v;
+        } else if (a == "--network") {
+            auto v = value("lan, mobile or none");
+            if (!v) return std::nullopt;
+            if (*v != "lan" && *v != "mobile" && *v != "none") {
+                error = "--network is lan, mobile or none, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.network = *v;
         } else {
             error = "unknown option " + Shown(a);
             return std::nullopt;
@@ -123,6 +150,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (c.trace && !c.script) {
         error = "--trace needs --script";
+        return std::nullopt;
+    }
+    if (c.record && !c.script) {
+        error = "--record needs --script";
         return std::nullopt;
     }
     if (c.script && !c.headless) {
@@ -151,5 +182,10 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE.png     run headless, then write the frame as PNG\n"
            "  --after SECONDS           when to take the screenshot (default 2)\n"
            "  --render-cue NAME FILE    write one sound cue to a WAV file\n"
+           "  --render-picture PATH F   write one picture resource to a PNG file\n"
+           "  --record FILE.webm        with --script: record the run as a WebM video\n"
+           "  --content-server URL      the trailer content server (http or https)\n"
+           "  --network lan|mobile|none how the network is reached (default: the system's;\n"
+           "                            none in headless runs)\n"
            "  --version, --help\n";
 }

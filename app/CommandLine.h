@@ -33,6 +33,15 @@ struct CommandLine {
     double screenshotAfter = 2.0;
     std::optional<std::string> renderCueName;
     std::optional<std::string> renderCueFile;
+    /// Write one picture resource as a PNG (--render-picture PATH FILE.png).
+    std::optional<std::string> renderPicturePath;
+    std::optional<std::string> renderPictureFile;
+    /// With --script: the run's pictures and sound as a WebM video.
+    std::optional<std::string> record;
+    /// The trailer content server's base address (http or https).
+    std::optional<std::string> contentServer;
+    /// lan | mobile | none; unset: the system's answer in a window, none in headless runs.
+    std::optional<std::string> network;
     bool help = false;
     bool version = false;
 

@@ -10,6 +10,7 @@
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/parents/ParentGateTemplates.h"
 #include "content/parents/ParentsScreenTemplate.h"
+#include "content/trailers/TrailersContent.h"
 #include "core/LetterSoundGroup.h"
 #include "core/MiniGameTable.h"
 #include "engine/SceneManager.h"
@@ -32,6 +33,8 @@ void Content::RegisterAll() {
     // The main scene: its pictures, the scene, its rising letters and signpost.
     MainArt::Register();
     MainScene::Register();
+    // The trailer pop-ups (the game trailer at the template loader's path) and their pictures.
+    TrailersContent::Register(MainScene::VIDEO_TRAILER_TEMPLATE);
 
     // The 26 letter characters "Prefabs/Characters/<letter>" and the game buttons they show,
     // one per row of the table.

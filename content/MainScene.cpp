@@ -22,6 +22,7 @@
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
 #include "content/parents/AlertDialogTemplate.h"
+#include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
 #include "core/CameraController.h"
 #include "core/GameTransitionManager.h"
@@ -44,6 +45,7 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "parents/RateMe.h"
+#include "trailers/TrailerButton.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BtnCustomisation.h"
 #include "ui/BtnScale.h"
@@ -308,11 +310,13 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     hold->PointerUpEvent.Add(title, &TitleScreen::OnGrownUpsRelease);
     auto* holdScale = parents->gameObject()->AddComponent<BtnScale>();
     holdScale->scaleDown = {0.88f, 0.88f, 1};
-    // The trailer pop-up belongs to the trailer feature; the button answers every tap with a
-    // sound and a bump, and stays locked a moment so taps cannot pile up.
-    trailer->gameObject()->AddComponent<ButtonClickSound>()->soundPop = MainScene::CUE_POP;
+    // The film button opens the game trailer (its launcher plays the press cue) and stays locked
+    // a moment so taps cannot pile up; the downloaded trailer button waits in the top-right
+    // corner until the content server has answered.
     auto* trailerLock = trailer->gameObject()->AddComponent<Marrowind::SingleClick>();
     trailer->onClick.Add(trailerLock, &Marrowind::SingleClick::OnInteraction);
+    TrailersContent::WireGameTrailerButton(trailer, MainScene::CUE_POP);
+    title->btnTrailerNew = TrailersContent::BuildDownloadedTrailerButton(rect, MainScene::CUE_POP);
 
     title->parentsHoldDuration = 2;
     title->durationIn = 0.5f;

@@ -63,6 +63,11 @@ public:
     };
     Awaiter operator co_await() const;
 
+protected:
+    /// For operations driven by other engine services (web requests): done now, failed when
+    /// `error` is not empty; `completed` is raised. Main thread; once.
+    void MarkDone(std::string error = {});
+
 private:
     friend class AsyncLoader;
 

@@ -87,7 +87,16 @@ const char* ToString(CueEvent::Kind kind) {
 AudioManager::AudioManager() = default;
 
 AudioManager::~AudioManager() {
+    DetachStreams();
     DetachAll();
+}
+
+void AudioManager::DetachStreams() {
+    for (AudioStream* stream : streams_) {
+        stream->manager_ = nullptr;
+        stream->sink_.reset();
+    }
+    streams_.clear();
 }
 
 void AudioManager::DetachAll() {
@@ -306,6 +315,59 @@ void AudioManager::UnmuteAllPlaylists() {
 }
 
 // --- Observers -----------------------------------------------------------------------------
+
+// ---- Streams ----------------------------------------------------------------------------------
+
+AudioStreamSink::~AudioStreamSink() = default;
+
+AudioStream::AudioStream(AudioManager* manager, int id, double startTime,
+                         std::unique_ptr<AudioStreamSink> sink)
+    : manager_(manager), id_(id), startTime_(startTime), sink_(std::move(sink)) {}
+
+AudioStream::~AudioStream() {
+    if (manager_) manager_->StreamClosed(*this);
+}
+
+void AudioStream::Write(const int16_t* frames, size_t count) {
+    if (!frames || count == 0) return;
+    if (sink_) sink_->Write(frames, count);
+    if (manager_) manager_->StreamWritten(*this, frames, count);
+    written_ += count;
+}
+
+void AudioStream::SetVolume(float volume) {
+    volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    if (sink_) sink_->SetVolume(volume_);
+}
+
+std::unique_ptr<AudioStream> AudioManager::OpenStream(double startTime) {
+    std::unique_ptr<AudioStream> stream(new AudioStream(this, nextStream_++, startTime, OpenStreamSink()));
+    streams_.insert(stream.get());
+    return stream;
+}
+
+void AudioManager::StreamWritten(const AudioStream& stream, const int16_t* frames, size_t count) {
+    auto observers = streamObservers_;  // an observer may remove itself
+    for (auto& [id, observer] : observers)
+        observer(stream.id(), stream.startTime(), frames, count, stream.volume());
+}
+
+void AudioManager::StreamClosed(AudioStream& stream) {
+    streams_.erase(&stream);
+    auto observers = streamObservers_;
+    for (auto& [id, observer] : observers)
+        observer(stream.id(), stream.startTime(), nullptr, 0, stream.volume());
+}
+
+int AudioManager::AddStreamObserver(StreamObserver observer) {
+    int id = nextObserver_++;
+    streamObservers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void AudioManager::RemoveStreamObserver(int id) {
+    std::erase_if(streamObservers_, [id](const auto& entry) { return entry.first == id; });
+}
 
 int AudioManager::AddPlayObserver(PlayObserver observer) {
     int id = nextObserver_++;

@@ -55,6 +55,49 @@ struct CueEvent {
 
 const char* ToString(CueEvent::Kind kind);
 
+class AudioManager;
+
+/// Where a backend sends a stream's samples (the device); see AudioManager::OpenStream.
+class AudioStreamSink {
+public:
+    virtual ~AudioStreamSink();
+    /// Interleaved stereo frames at AudioStream::SAMPLE_RATE, in order.
+    virtual void Write(const int16_t* frames, size_t count) = 0;
+    /// Linear, 0..1.
+    virtual void SetVolume(float volume) = 0;
+};
+
+/// A sound track pushed by its producer (a playing video), mixed beside the cues. Frames are
+/// interleaved stereo 16-bit at SAMPLE_RATE; frame k sounds at startTime() + k / SAMPLE_RATE
+/// virtual seconds. Main thread only. Closing (destroying) it silences what is still queued.
+class AudioStream {
+public:
+    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int CHANNELS = 2;
+
+    ~AudioStream();
+    AudioStream(const AudioStream&) = delete;
+    AudioStream& operator=(const AudioStream&) = delete;
+
+    void Write(const int16_t* frames, size_t count);
+    void SetVolume(float volume);
+    float volume() const { return volume_; }
+    double startTime() const { return startTime_; }
+    size_t framesWritten() const { return written_; }
+    int id() const { return id_; }
+
+private:
+    friend class AudioManager;
+    AudioStream(AudioManager* manager, int id, double startTime, std::unique_ptr<AudioStreamSink> sink);
+
+    AudioManager* manager_;
+    int id_;
+    double startTime_;
+    std::unique_ptr<AudioStreamSink> sink_;
+    size_t written_ = 0;
+    float volume_ = 1;
+};
+
 class AudioManager {
 public:
     AudioManager();
@@ -109,11 +152,22 @@ public:
     void UnmuteAllPlaylists();
     bool PlaylistsMuted() const { return playlistsMuted_; }
 
+    // --- Streams ---------------------------------------------------------------------------
+    /// A new sound track whose first frame sounds at `startTime` (virtual seconds). It goes to
+    /// the device when the backend has one; stream observers hear it either way. Never null.
+    std::unique_ptr<AudioStream> OpenStream(double startTime);
+
     // --- Observers -------------------------------------------------------------------------
     using PlayObserver = std::function<void(const CueEvent&)>;
     /// Observers see every CueEvent, in order, before the handle's own FinishedEvent runs.
     int AddPlayObserver(PlayObserver observer);
     void RemovePlayObserver(int id);
+    /// Observers of streams: every block written (with the stream's id, start time and volume
+    /// then), and, with count 0, the stream's close.
+    using StreamObserver =
+        std::function<void(int stream, double startTime, const int16_t* frames, size_t count, float volume)>;
+    int AddStreamObserver(StreamObserver observer);
+    void RemoveStreamObserver(int id);
 
 protected:
     // --- The backend side ------------------------------------------------------------------
@@ -134,6 +188,11 @@ protected:
     virtual void SetMusicMuted(bool /*muted*/) {}
     /// What happens for an unknown cue name; the default warns once per name.
     virtual void OnMissingCue(const std::string& cue);
+    /// The device side of a new stream; null (the default) when there is no device.
+    virtual std::unique_ptr<AudioStreamSink> OpenStreamSink() { return nullptr; }
+    /// Streams still open go silent and forget this manager; a backend calls it before it
+    /// closes its device (the base destructor calls it too).
+    void DetachStreams();
 
     /// Marks a playback that ended by itself: observers hear Finished, then its FinishedEvent runs.
     void FinishVoice(SoundHandle& handle);
@@ -142,7 +201,11 @@ protected:
 
 private:
     friend class SoundHandle;
+    friend class AudioStream;
     struct Slot;
+
+    void StreamWritten(const AudioStream& stream, const int16_t* frames, size_t count);
+    void StreamClosed(AudioStream& stream);
 
     std::shared_ptr<SoundHandle> Start(const std::string& cue, const PlayOptions& options);
     void StopHandle(SoundHandle& handle);
@@ -159,6 +222,9 @@ private:
     std::string playlist_;
     bool playlistsMuted_ = false;
     std::vector<std::pair<int, PlayObserver>> observers_;
+    std::vector<std::pair<int, StreamObserver>> streamObservers_;
+    std::set<AudioStream*> streams_;
+    int nextStream_ = 1;
     int nextObserver_ = 1;
     int notifying_ = 0;
     Engine* engine_ = nullptr;  // the engine this manager is installed into

@@ -12,14 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-
-// The trailer button is built by its own subsystem; until it exists there is nothing to hide.
-#if __has_include("trailers/TrailerButton.h")
 #include "trailers/TrailerButton.h"
-#define ZORBLY_HAS_TRAILER_BUTTON 1
-#else
-#define ZORBLY_HAS_TRAILER_BUTTON 0
-#endif
 
 namespace {
 
@@ -186,9 +179,7 @@ void TitleScreen::PulseButtons() {
 
 void TitleScreen::AnimateOut() {
     ToggleButtonEnabled(false);
-#if ZORBLY_HAS_TRAILER_BUTTON
     if (TrailerButton* trailer = btnTrailerNew.get()) trailer->Hide();
-#endif
     engine::Tween::Cancel(gameObject());
 
     for (const auto& element : animatedElements) {

@@ -36,6 +36,23 @@ void OffscreenTarget::Render(const engine::DrawFrame& frame) {
     SDL_RenderPresent(renderer_);
 }
 
+void OffscreenTarget::ReadRgba(uint8_t* out) const {
+    if (!surface_ || !out) return;
+    // RGB888 keeps each pixel as 0x00RRGGBB in a 32-bit word.
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            static_cast<size_t>(y) * surface_->pitch);
+        uint8_t* dst = out + static_cast<size_t>(y) * width_ * 4;
+        for (int x = 0; x < width_; ++x) {
+            const uint32_t v = row[x];
+            dst[4 * x] = static_cast<uint8_t>(v >> 16);
+            dst[4 * x + 1] = static_cast<uint8_t>(v >> 8);
+            dst[4 * x + 2] = static_cast<uint8_t>(v);
+            dst[4 * x + 3] = 255;
+        }
+    }
+}
+
 engine::Color32 OffscreenTarget::GetPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const auto* row =

@@ -35,6 +35,8 @@ public:
     /// black outside the surface.
     engine::Color32 GetPixel(int x, int y) const;
     bool WritePng(const std::string& path) const;
+    /// The whole surface as RGBA (alpha 255), width × height × 4 bytes, row 0 at the top.
+    void ReadRgba(uint8_t* out) const;
 
     DrawFrameRenderer& drawer() { return *drawer_; }
     SDL_Surface* surface() const { return surface_; }

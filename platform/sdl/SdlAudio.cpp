@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/audio/ClipLibrary.h"
 #include "platform/sdl/MixerChunk.h"
+#include "platform/sdl/MixerStream.h"
 
 namespace sdl {
 
@@ -40,10 +41,17 @@ SdlAudio::SdlAudio(engine::ClipLibrary& library, SdlAudioOptions options)
 }
 
 SdlAudio::~SdlAudio() {
+    // Streams (a video's sound) go silent before the device closes under them.
+    DetachStreams();
     // Chunks still on a channel are freed by the device once it has halted them.
     voices_.clear();
     chunks_.clear();
     device_.reset();
+}
+
+std::unique_ptr<engine::AudioStreamSink> SdlAudio::OpenStreamSink() {
+    if (!device_) return nullptr;
+    return std::make_unique<MixerStream>(device_->Format());
 }
 
 bool SdlAudio::HasCue(const std::string& cue) const {

@@ -107,6 +107,7 @@ protected:
     void StartMusic(const std::string& name) override;
     void StopMusic() override;
     void SetMusicMuted(bool muted) override;
+    std::unique_ptr<engine::AudioStreamSink> OpenStreamSink() override;
 
 private:
     struct Voice {

@@ -26,6 +26,12 @@
 #                             the script replaced by taps on Key0 … Key9 typing the "answer" of the
 #                             last "gate" line of the first run's trace; check the "-2"
 #                             expectations on it. (#gate-keys is an ordinary comment in run 1.)
+#   #content-server           before the runs, make a trailer content folder with
+#                             scripts/make-trailer-content (a short, small trailer) and serve it
+#                             with Python's stock static server on a free loopback port; every
+#                             run gets "--content-server http://127.0.0.1:PORT/ --network lan"
+#                             (an "#args: --network ..." written later in the script wins). The
+#                             server's request log is kept as <tmp>/server.log.
 # TEXT is literal (no patterns) and runs to the end of the line; one blank after the colon is
 # dropped. Any other "#expect..." directive is a mistake and fails the test. Ordinary comments
 # are left alone.
@@ -57,7 +63,12 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorbly-script-XXXXXX") || exit 2
 failed=0
+server_pid=""
 cleanup() {
+    if [[ -n $server_pid ]]; then
+        kill "$server_pid" 2>/dev/null
+        wait "$server_pid" 2>/dev/null
+    fi
     if [[ $failed -ne 0 || ${ZORBLY_KEEP_RUN:-0} == 1 ]]; then
         echo "run-script.sh: the run's files are kept in $work" >&2
     else
@@ -76,8 +87,8 @@ has_flag() {
 }
 
 # The first line that looks like a directive but is none (a typo would silently check nothing).
-known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#(second-run|gate-replay|gate-keys)[[:space:]]*$'
-bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args|gate-)' |
+known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#(second-run|gate-replay|gate-keys|content-server)[[:space:]]*$'
+bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args|gate-|content-)' |
       grep -v -E "^[0-9]+:($known)" | cut -d: -f1 | head -n 1)
 if [[ -n $bad ]]; then
     echo "run-script.sh: $name:$bad: unknown directive: $(sed -n "${bad}p" -- "$script")" >&2
@@ -86,6 +97,40 @@ fi
 
 read -r -a extra_args <<<"$(directive args | tr '\n' ' ')"
 mkdir -p -- "$work/data"
+
+# --- A trailer content server -------------------------------------------------------------------
+if has_flag content-server; then
+    here=$(cd "$(dirname "$0")" && pwd)
+    if ! "$here/../../scripts/make-trailer-content" "$work/content" --zorbly "$zorbly" --seconds 4 --screen 320x200 \
+        >"$work/content.log" 2>&1; then
+        echo "run-script.sh: $name: make-trailer-content failed:" >&2
+        tail -n 15 -- "$work/content.log" >&2
+        failed=1
+        exit 1
+    fi
+    # Python's static server on port 0 (the system picks a free one), writing the port it got.
+    python3 -c '
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+    with open(sys.argv[2] + ".tmp", "w") as f:
+        f.write(str(server.server_address[1]))
+    import os
+    os.rename(sys.argv[2] + ".tmp", sys.argv[2])
+    server.serve_forever()
+' "$work/content" "$work/server.port" 2>"$work/server.log" &
+    server_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $work/server.port ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s $work/server.port ]]; then
+        echo "run-script.sh: $name: the content server did not start" >&2
+        failed=1
+        exit 1
+    fi
+    extra_args=(--content-server "http://127.0.0.1:$(cat "$work/server.port")/" --network lan "${extra_args[@]}")
+fi
 
 # --- Checks -------------------------------------------------------------------------------------
 fail() {
