@@ -18,7 +18,8 @@ void SetLayerOfTree(engine::GameObject* go, int layer) {
 }
 }  // namespace
 
-engine::GameObject* CloudCharacterTemplates::Build(const std::string& letter, int layer, engine::Transform* parent) {
+engine::GameObject* CloudCharacterTemplates::Build(const std::string& letter, int layer,
+                                                   engine::Transform* parent) {
     engine::GameObject* root = CharacterTemplates::BuildFigure(letter, Cloud::CHARACTER + letter, parent);
     if (!root) {
         engine::Log::Error("[CloudCharacterTemplates] " + PathOf(letter) + " builds nothing");
@@ -28,7 +29,8 @@ engine::GameObject* CloudCharacterTemplates::Build(const std::string& letter, in
         rig->SetLocalRotation(engine::Quaternion::identity());
         rig->SetLocalScale({FIGURE_SCALE, FIGURE_SCALE, FIGURE_SCALE});
     }
-    if (engine::Transform* shadow = root->transform()->Find(CharacterRig::SHADOW)) shadow->gameObject()->SetActive(false);
+    if (engine::Transform* shadow = root->transform()->Find(CharacterRig::SHADOW))
+        shadow->gameObject()->SetActive(false);
     SetLayerOfTree(root, layer);
     return root;
 }
@@ -36,6 +38,7 @@ engine::GameObject* CloudCharacterTemplates::Build(const std::string& letter, in
 void CloudCharacterTemplates::RegisterAll(int layer) {
     for (const std::string& letter : Globals::ALPHABET_ARR)
         engine::Resources::RegisterTemplate(
-            PathOf(letter), [letter, layer](engine::Transform* parent) { return Build(letter, layer, parent); },
+            PathOf(letter),
+            [letter, layer](engine::Transform* parent) { return Build(letter, layer, parent); },
             [letter] { CharacterArt::Prepare(letter); });
 }

@@ -32,10 +32,13 @@ Path CloudPath(float cx, float bottom, float w) {
     struct Puff {
         float x, r, lift;
     };
-    constexpr std::array<Puff, 5> puffs = {
-        {{-0.33f, 0.15f, 0.16f}, {-0.14f, 0.21f, 0.27f}, {0.08f, 0.23f, 0.30f}, {0.27f, 0.17f, 0.20f},
-         {0.40f, 0.10f, 0.10f}}};
-    for (const Puff& p : puffs) cloud.Append(Path::Circle(cx + p.x * w, bottom - p.lift * w - p.r * w * 0.4f, p.r * w));
+    constexpr std::array<Puff, 5> puffs = {{{-0.33f, 0.15f, 0.16f},
+                                            {-0.14f, 0.21f, 0.27f},
+                                            {0.08f, 0.23f, 0.30f},
+                                            {0.27f, 0.17f, 0.20f},
+                                            {0.40f, 0.10f, 0.10f}}};
+    for (const Puff& p : puffs)
+        cloud.Append(Path::Circle(cx + p.x * w, bottom - p.lift * w - p.r * w * 0.4f, p.r * w));
     return cloud;
 }
 
@@ -44,11 +47,18 @@ struct CloudFrame {
     float cx, bottom, cloudWidth;
 };
 
+/// Where the cloud of CLOUD_PIXELS × CLOUD_ASPECT sits: its puffs and its shadow inside the
+/// picture with a little room, centred; `margin` pixels more on every side (the glow's halo).
 CloudFrame Frame(int margin) {
     const int w = CloudsArt::CLOUD_PIXELS, h = static_cast<int>(std::lround(w * CloudsArt::CLOUD_ASPECT));
     const float cloudWidth = static_cast<float>(w) * 0.9f;
-    return {w + 2 * margin, h + 2 * margin, static_cast<float>(w) * 0.5f + static_cast<float>(margin),
-            static_cast<float>(h) - cloudWidth * 0.08f + static_cast<float>(margin), cloudWidth};
+    const art::Box ink = CloudPath(0, 0, cloudWidth).Bounds();
+    const float m = static_cast<float>(margin);
+    const float cx = static_cast<float>(w) * 0.5f - (ink.x + ink.width * 0.5f) + m;
+    // The ink's top and its shadow's foot (5 px down, 10 px soft) centred in the height.
+    const float inkHeight = ink.height + 12;
+    const float bottom = (static_cast<float>(h) - inkHeight) * 0.5f - ink.y + m;
+    return {w + 2 * margin, h + 2 * margin, cx, bottom, cloudWidth};
 }
 
 engine::TexturePtr DrawCloud() {
@@ -56,14 +66,14 @@ engine::TexturePtr DrawCloud() {
     Canvas c(f.width, f.height);
     const Path cloud = CloudPath(f.cx, f.bottom, f.cloudWidth);
     const art::Box box = cloud.Bounds();
-    c.DrawWithShadow({.offsetX = 0, .offsetY = 5, .blur = 10, .spread = 0, .color = art::Palette::CLOUD_SHADOW},
-                     [&](Canvas& k) {
-                         k.FillPath(cloud, Gradient::Linear({f.cx, box.y}, {f.cx, box.bottom()},
-                                                            {{0, Color::white()},
-                                                             {0.55f, Color::white()},
-                                                             {1, Color::Hex(0xDCE9F7)}}));
-                         k.NewPath();
-                     });
+    c.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 5, .blur = 10, .spread = 0, .color = art::Palette::CLOUD_SHADOW},
+        [&](Canvas& k) {
+            k.FillPath(cloud, Gradient::Linear(
+                                  {f.cx, box.y}, {f.cx, box.bottom()},
+                                  {{0, Color::white()}, {0.55f, Color::white()}, {1, Color::Hex(0xDCE9F7)}}));
+            k.NewPath();
+        });
     // A soft highlight on the top puffs.
     c.FillPath(Path::Ellipse(f.cx - f.cloudWidth * 0.08f, box.y + f.cloudWidth * 0.1f, f.cloudWidth * 0.16f,
                              f.cloudWidth * 0.06f),
@@ -77,11 +87,12 @@ engine::TexturePtr DrawGlow() {
     const CloudFrame f = Frame(CloudsArt::GLOW_MARGIN);
     Canvas c(f.width, f.height);
     const Path cloud = CloudPath(f.cx, f.bottom, f.cloudWidth);
-    c.DrawWithShadow({.offsetX = 0, .offsetY = 0, .blur = 16, .spread = 8, .color = Color::Hex(0xFFE37A, 0.95f)},
-                     [&](Canvas& k) {
-                         k.FillPath(cloud, Color::Hex(0xFFF6C8, 0.55f));
-                         k.NewPath();
-                     });
+    c.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 0, .blur = 16, .spread = 8, .color = Color::Hex(0xFFE37A, 0.95f)},
+        [&](Canvas& k) {
+            k.FillPath(cloud, Color::Hex(0xFFF6C8, 0.55f));
+            k.NewPath();
+        });
     return c.ToTexture("cloud_glow");
 }
 
@@ -92,14 +103,15 @@ engine::TexturePtr DrawDark() {
     Canvas c(f.width, f.height);
     const Path cloud = CloudPath(f.cx, f.bottom, f.cloudWidth);
     const art::Box box = cloud.Bounds();
-    c.DrawWithShadow({.offsetX = 0, .offsetY = 5, .blur = 10, .spread = 0, .color = Color::Hex(0x4A5B7A, 0.25f)},
-                     [&](Canvas& k) {
-                         k.FillPath(cloud, Gradient::Linear({f.cx, box.y}, {f.cx, box.bottom()},
-                                                            {{0, Color::Hex(0xB4BFD6)},
-                                                             {0.6f, Color::Hex(0x98A6C4)},
-                                                             {1, Color::Hex(0x8393B5)}}));
-                         k.NewPath();
-                     });
+    c.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 5, .blur = 10, .spread = 0, .color = Color::Hex(0x4A5B7A, 0.25f)},
+        [&](Canvas& k) {
+            k.FillPath(cloud, Gradient::Linear({f.cx, box.y}, {f.cx, box.bottom()},
+                                               {{0, Color::Hex(0xB4BFD6)},
+                                                {0.6f, Color::Hex(0x98A6C4)},
+                                                {1, Color::Hex(0x8393B5)}}));
+            k.NewPath();
+        });
     c.FillPath(Path::Ellipse(f.cx - f.cloudWidth * 0.08f, box.y + f.cloudWidth * 0.1f, f.cloudWidth * 0.16f,
                              f.cloudWidth * 0.06f),
                Color{1, 1, 1, 0.35f});
@@ -118,7 +130,8 @@ engine::TexturePtr DrawRainbow() {
         const float r = outer - band * static_cast<float>(i) - band * 0.5f;
         Path arc;
         arc.Arc(cx, cy, r, PI, 2 * PI);
-        c.StrokePath(arc, bands[i], {.width = band * 1.05f, .join = art::LineJoin::Round, .cap = art::LineCap::Round});
+        c.StrokePath(arc, bands[i],
+                     {.width = band * 1.05f, .join = art::LineJoin::Round, .cap = art::LineCap::Round});
     }
     return c.ToTexture("rainbow");
 }
@@ -133,12 +146,14 @@ engine::TexturePtr DrawLightning() {
                                                  {90 * s, 70 * s}, {44 * s, 172 * s}, {54 * s, 96 * s},
                                                  {32 * s, 96 * s}};
     const Path bolt = Path::Polygon(points, 6 * s);
-    c.DrawWithShadow({.offsetX = 0, .offsetY = 0, .blur = 10 * s, .spread = 5 * s, .color = Color::Hex(0xFFF2A8, 0.9f)},
-                     [&](Canvas& k) {
-                         k.FillPath(bolt, Color::Hex(0xFFE066));
-                         k.NewPath();
-                     });
-    c.StrokePath(bolt, Color::white(), {.width = 4 * s, .join = art::LineJoin::Round, .cap = art::LineCap::Round});
+    c.DrawWithShadow(
+        {.offsetX = 0, .offsetY = 0, .blur = 10 * s, .spread = 5 * s, .color = Color::Hex(0xFFF2A8, 0.9f)},
+        [&](Canvas& k) {
+            k.FillPath(bolt, Color::Hex(0xFFE066));
+            k.NewPath();
+        });
+    c.StrokePath(bolt, Color::white(),
+                 {.width = 4 * s, .join = art::LineJoin::Round, .cap = art::LineCap::Round});
     return c.ToTexture("lightning");
 }
 
@@ -201,7 +216,8 @@ engine::SpritePtr LoadLetter(const std::string& path) {
     }
     engine::TexturePtr texture = DrawLetter(letter);
     if (!texture) return nullptr;
-    const engine::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    const engine::Rect whole{0, 0, static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height())};
     return std::make_shared<engine::Sprite>(texture, whole, engine::Vector2{0.5f, 0.5f},
                                             engine::Sprite::DEFAULT_PIXELS_PER_UNIT, letter);
 }

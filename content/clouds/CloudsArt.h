@@ -26,7 +26,7 @@ public:
     /// The cloud pictures: CLOUD_PIXELS wide, CLOUD_PIXELS × CLOUD_ASPECT tall; the glow is
     /// GLOW_MARGIN wider on every side (its halo) around the same shape.
     static constexpr int CLOUD_PIXELS = 320;
-    static constexpr float CLOUD_ASPECT = 0.62f;
+    static constexpr float CLOUD_ASPECT = 0.7f;
     static constexpr int GLOW_MARGIN = 24;
     static constexpr int RAINBOW_PIXELS = 360;
     static constexpr int LIGHTNING_PIXELS = 120;

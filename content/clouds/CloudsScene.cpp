@@ -93,7 +93,8 @@ engine::SpriteRef SpriteOf(const std::string& path, float pixelsPerUnit, Vector2
 }
 
 engine::SpriteRenderer* Picture(const std::string& name, engine::Transform* parent, const std::string& path,
-                                float pixelsPerUnit, int order, Vector3 at = {}, Vector2 pivot = {0.5f, 0.5f}) {
+                                float pixelsPerUnit, int order, Vector3 at = {},
+                                Vector2 pivot = {0.5f, 0.5f}) {
     engine::GameObject* go = Make(name, parent);
     go->transform()->SetLocalPosition(at);
     auto* renderer = go->AddComponent<engine::SpriteRenderer>();
@@ -102,7 +103,8 @@ engine::SpriteRenderer* Picture(const std::string& name, engine::Transform* pare
     return renderer;
 }
 
-engine::AnimationCurve ScaleCurve(std::vector<engine::Keyframe> keys, engine::KeyInterpolation interpolation) {
+engine::AnimationCurve ScaleCurve(std::vector<engine::Keyframe> keys,
+                                  engine::KeyInterpolation interpolation) {
     engine::AnimationCurve curve;
     curve.property = engine::AnimationProperty::LocalScale;
     curve.interpolation = interpolation;
@@ -141,7 +143,8 @@ engine::Animator* BuildRainbow(engine::Transform* cloud) {
         engine::WrapMode::ClampForever);
     auto arc = std::make_shared<engine::AnimationClip>(
         RAINBOW_ARC, 0.7f,
-        std::vector{ScaleCurve({{0, {0.15f, 0.05f, 1}}, {0.45f, {1.06f, 1.08f, 1}}, {0.7f, {1, 1, 1}}}, K::EaseOut)},
+        std::vector{
+            ScaleCurve({{0, {0.15f, 0.05f, 1}}, {0.45f, {1.06f, 1.08f, 1}}, {0.7f, {1, 1, 1}}}, K::EaseOut)},
         engine::WrapMode::Once);
     auto shown = std::make_shared<engine::AnimationClip>(
         RAINBOW_SHOWN, 2.4f,
@@ -152,24 +155,24 @@ engine::Animator* BuildRainbow(engine::Transform* cloud) {
 
 /// Two soft flickers and a fade: a small flash, over in under a second.
 engine::Animator* BuildLightning(engine::Transform* cloud) {
-    engine::SpriteRenderer* picture = Picture("Lightning", cloud, CloudsArt::LIGHTNING, LIGHTNING_PIXELS_PER_UNIT,
-                                              LIGHTNING_ORDER, LIGHTNING_AT, {0.5f, 1});
+    engine::SpriteRenderer* picture =
+        Picture("Lightning", cloud, CloudsArt::LIGHTNING, LIGHTNING_PIXELS_PER_UNIT, LIGHTNING_ORDER,
+                LIGHTNING_AT, {0.5f, 1});
     engine::GameObject* go = picture->gameObject();
     go->transform()->SetLocalScale(Vector3::zero());
     using K = engine::KeyInterpolation;
     auto hidden = std::make_shared<engine::AnimationClip>(
         LIGHTNING_HIDDEN, 0.1f, std::vector{ScaleCurve({{0, {0, 0, 1}}, {0.1f, {0, 0, 1}}}, K::Constant)},
         engine::WrapMode::ClampForever);
-    auto flash = std::make_shared<engine::AnimationClip>(
-        LIGHTNING_FLASH, 0.9f,
-        std::vector{ScaleCurve({{0, {0.6f, 0.6f, 1}},
-                                {0.08f, {1, 1, 1}},
-                                {0.16f, {0.85f, 0.2f, 1}},
-                                {0.26f, {1, 1, 1}},
-                                {0.6f, {1, 1, 1}},
-                                {0.9f, {0, 0, 1}}},
-                               K::EaseOut)},
-        engine::WrapMode::Once);
+    auto flash = std::make_shared<engine::AnimationClip>(LIGHTNING_FLASH, 0.9f,
+                                                         std::vector{ScaleCurve({{0, {0.6f, 0.6f, 1}},
+                                                                                 {0.08f, {1, 1, 1}},
+                                                                                 {0.16f, {0.85f, 0.2f, 1}},
+                                                                                 {0.26f, {1, 1, 1}},
+                                                                                 {0.6f, {1, 1, 1}},
+                                                                                 {0.9f, {0, 0, 1}}},
+                                                                                K::EaseOut)},
+                                                         engine::WrapMode::Once);
     return Animate(go, Cloud::TRIGGER_LIGHTNING, hidden, flash, nullptr);
 }
 
@@ -181,8 +184,10 @@ Cloud* BuildCloud(int index, engine::Transform* round) {
     auto* cloud = go->AddComponent<Cloud>();
     engine::Transform* t = go->transform();
     cloud->cloudNormal = Picture("Normal", t, CloudsArt::CLOUD, CLOUD_PIXELS_PER_UNIT, NORMAL_ORDER);
-    cloud->cloudGlow = Picture("Glow", t, CloudsArt::GLOW, CLOUD_PIXELS_PER_UNIT, GLOW_ORDER, {0, 0, -0.001f});
-    cloud->cloudDark = Picture("Dark", t, CloudsArt::DARK, CLOUD_PIXELS_PER_UNIT, DARK_ORDER, {0, 0, -0.002f});
+    cloud->cloudGlow =
+        Picture("Glow", t, CloudsArt::GLOW, CLOUD_PIXELS_PER_UNIT, GLOW_ORDER, {0, 0, -0.001f});
+    cloud->cloudDark =
+        Picture("Dark", t, CloudsArt::DARK, CLOUD_PIXELS_PER_UNIT, DARK_ORDER, {0, 0, -0.002f});
     // The letter's picture is set by Init, from the letter pictures the game loads.
     engine::GameObject* letter = Make("Letter", t);
     letter->transform()->SetLocalPosition(LETTER_AT);
@@ -269,7 +274,8 @@ GameTransitionData CloudsScene::TransitionData() {
     data.DurationUp = 1.5f;
     data.panSoundUpDelay = 0.2f;
     data.DurationDown = 1.3f;
-    data.DelayDown = 0;
+    // The character's hop down off its cloud shows before the cameras follow it to the ground.
+    data.DelayDown = 0.6f;
     data.CameraVerticalOffset = MainScene::CAMERA_Y + 12;
     // From below the first round, far enough for a tall portrait view.
     data.GameStartOffsetY = -14;
@@ -342,7 +348,8 @@ void CloudsScene::Register() {
     CloudCharacterTemplates::RegisterAll(layer);
     // The game's timings keep their defaults. Each cloud draws its character when it loads it:
     // which letters play is drawn only when a round starts.
-    engine::SceneManager::RegisterScene(SCENE, {.prepare = [] { CloudsArt::Warm(); }, .build = [] { Build(); }});
+    engine::SceneManager::RegisterScene(SCENE,
+                                        {.prepare = [] { CloudsArt::Warm(); }, .build = [] { Build(); }});
 }
 
 void RegisterCloudsScene() {

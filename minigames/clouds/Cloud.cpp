@@ -58,8 +58,8 @@ engine::SpriteRef RefOf(const engine::Sprite& sprite) {
     if (const engine::TexturePtr& texture = sprite.texture()) {
         const engine::Rect r = sprite.rect();
         const auto height = static_cast<float>(texture->height());
-        const bool whole = r.x == 0 && r.y == 0 && r.width == static_cast<float>(texture->width()) &&
-                           r.height == height;
+        const bool whole =
+            r.x == 0 && r.y == 0 && r.width == static_cast<float>(texture->width()) && r.height == height;
         if (!whole) ref.rect = {r.x, height - (r.y + r.height), r.width, r.height};
     }
     return ref;
@@ -100,8 +100,8 @@ void Cloud::Init(Game*, bool isCorrect, const std::string& cloudLetterName) {
     if (picture) {
         if (engine::SpriteRenderer* renderer = cloudLetter.get()) renderer->sprite = RefOf(**picture);
     } else {
-        Debug::LogError("[Cloud] No letter picture for '" + letter + "' in \"" + GameClouds::LETTER_SPRITES_FOLDER +
-                        "\"; the cloud keeps the picture it has.");
+        Debug::LogError("[Cloud] No letter picture for '" + letter + "' in \"" +
+                        GameClouds::LETTER_SPRITES_FOLDER + "\"; the cloud keeps the picture it has.");
     }
     // The round makes it non-interactive again until its cycle starts.
     isInteractive = true;
@@ -110,8 +110,8 @@ void Cloud::Init(Game*, bool isCorrect, const std::string& cloudLetterName) {
 void Cloud::LoadCharacter() {
     characterPrefab = engine::Resources::LoadTemplate(CHARACTER_FOLDER + letter);
     if (!characterPrefab)
-        Debug::LogError("[Cloud] No character template for '" + letter + "' at \"" + CHARACTER_FOLDER + letter +
-                        "\"; the cloud is chosen without a character.");
+        Debug::LogError("[Cloud] No character template for '" + letter + "' at \"" + CHARACTER_FOLDER +
+                        letter + "\"; the cloud is chosen without a character.");
 }
 
 // --- Lighting ---------------------------------------------------------------------------------
@@ -258,7 +258,8 @@ void Cloud::SendCloudsToBack() {
     if (engine::SpriteRenderer* r = cloudDark.get()) r->sortingOrder = BACK_DARK;
     if (engine::SpriteRenderer* r = cloudLetter.get()) r->sortingOrder = BACK_LETTER;
     if (engine::Animator* rainbow = rainbowAnimator.get()) SetOrders(rainbow->gameObject(), BACK_EFFECTS);
-    if (engine::Animator* lightning = lightningAnimator.get()) SetOrders(lightning->gameObject(), BACK_EFFECTS);
+    if (engine::Animator* lightning = lightningAnimator.get())
+        SetOrders(lightning->gameObject(), BACK_EFFECTS);
 }
 
 // --- Helpers ----------------------------------------------------------------------------------
@@ -278,15 +279,15 @@ void Cloud::FadeTo(const engine::Ref<engine::SpriteRenderer>& renderer, float to
     // start alpha is read when the fade starts.
     auto from = std::make_shared<float>(0);
     engine::Ref<engine::SpriteRenderer> target = renderer;
-    engine::TweenDescr fade =
-        engine::Tween::Value(gameObject(), 0.0f, 1.0f, seconds,
-                             [target, from, to](float t) {
-                                 if (engine::SpriteRenderer* r = target.get()) r->SetAlpha(*from + (to - *from) * t);
-                             })
-            .SetDelay(delay)
-            .SetOnStart([target, from] {
-                if (engine::SpriteRenderer* r = target.get()) *from = r->GetAlpha();
-            });
+    engine::TweenDescr fade = engine::Tween::Value(gameObject(), 0.0f, 1.0f, seconds,
+                                                   [target, from, to](float t) {
+                                                       if (engine::SpriteRenderer* r = target.get())
+                                                           r->SetAlpha(*from + (to - *from) * t);
+                                                   })
+                                  .SetDelay(delay)
+                                  .SetOnStart([target, from] {
+                                      if (engine::SpriteRenderer* r = target.get()) *from = r->GetAlpha();
+                                  });
     if (easeOutQuad) fade.SetEase(engine::EaseType::EaseOutQuad);
 }
 

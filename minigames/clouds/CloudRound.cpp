@@ -26,8 +26,9 @@ void CloudRound::Start() {
         }
 }
 
-void CloudRound::Init(GameClouds* game, const std::string& letter, const std::vector<std::string>& roundLetters,
-                      const std::string& correctCue, const std::string& wrongCue, int roundId) {
+void CloudRound::Init(GameClouds* game, const std::string& letter,
+                      const std::vector<std::string>& roundLetters, const std::string& correctCue,
+                      const std::string& wrongCue, int roundId) {
     gameClouds = game;
     soundCorrect = correctCue;
     soundWrong = wrongCue;
@@ -64,7 +65,8 @@ engine::Routine CloudRound::RunGame(float delay) {
         if (IsRunning() && !clouds.empty()) {
             SwitchAllOff();
             if (currentCloundIndex >= static_cast<int>(clouds.size())) currentCloundIndex = 0;
-            if (Cloud* cloud = clouds[static_cast<size_t>(currentCloundIndex)].get()) cloud->ToggleOnState(true, false);
+            if (Cloud* cloud = clouds[static_cast<size_t>(currentCloundIndex)].get())
+                cloud->ToggleOnState(true, false);
             IncrementCloudIndex();
         }
         co_await engine::WaitForSeconds{cloundInterval};

@@ -57,8 +57,8 @@ void GameClouds::Init(const std::string& letter) {
     const engine::JsonValue letters = Globals::Config[Globals::GAME_CLOUDS][letter];
     const size_t count = letters.Count();
     if (count < static_cast<size_t>(CONFIG_LETTERS))
-        Debug::LogError("[GameClouds] The clouds configuration for '" + letter + "' has " + std::to_string(count) +
-                        " letters; it must have " + std::to_string(CONFIG_LETTERS) +
+        Debug::LogError("[GameClouds] The clouds configuration for '" + letter + "' has " +
+                        std::to_string(count) + " letters; it must have " + std::to_string(CONFIG_LETTERS) +
                         ". The rounds play with the pairs it has.");
     availableLetters.clear();
     for (int r = 0; r < ROUND_COUNT; ++r) {
@@ -139,8 +139,8 @@ void GameClouds::StartRound(float delay) {
             if (!game || game->hasStopped) return;
             game->DisableOtherRounds();
             if (CloudRound* round = game->currentRound.get())
-                round->Init(game, game->characterLetter, roundLetters, game->soundNameCorrect, game->soundNameWrong,
-                            roundId);
+                round->Init(game, game->characterLetter, roundLetters, game->soundNameCorrect,
+                            game->soundNameWrong, roundId);
         });
 
     if (currentRoundID > 0)

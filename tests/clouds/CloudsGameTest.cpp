@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Globals.h"
@@ -82,7 +82,8 @@ public:
             [](const std::string& path) {
                 const std::string l = path.substr(LETTER_FOLDER.size());
                 return std::make_shared<engine::Sprite>(std::make_shared<engine::Texture>(4, 4, l),
-                                                        engine::Rect{0, 0, 4, 4}, Vector2{0.5f, 0.5f}, 100.0f, l);
+                                                        engine::Rect{0, 0, 4, 4}, Vector2{0.5f, 0.5f}, 100.0f,
+                                                        l);
             },
             [] {
                 std::vector<std::string> paths;
@@ -111,14 +112,16 @@ public:
                                               &Cloud::CLIP_JUMP_OFFSCREEN, &Cloud::CLIP_JUMP_OFF_CLOUD}) {
                 const bool loops = *suffix == Cloud::CLIP_IDLE || *suffix == Cloud::CLIP_WAVE;
                 player->AddClip(std::make_shared<engine::AnimationClip>(
-                    Cloud::CHARACTER + l + *suffix, loops ? 0.5f : 1.0f, std::vector<engine::AnimationCurve>{},
+                    Cloud::CHARACTER + l + *suffix, loops ? 0.5f : 1.0f,
+                    std::vector<engine::AnimationCurve>{},
                     loops ? engine::WrapMode::Loop : engine::WrapMode::ClampForever));
             }
             return go;
         });
     }
 
-    static engine::Animator* Effect(const std::string& name, const std::string& trigger, engine::Transform* parent) {
+    static engine::Animator* Effect(const std::string& name, const std::string& trigger,
+                                    engine::Transform* parent) {
         GameObject* go = GameObject::Create(name, parent);
         go->AddComponent<engine::SpriteRenderer>()->sortingOrder = 15;
         auto* animation = go->AddComponent<engine::Animation>();
@@ -163,9 +166,11 @@ public:
                 go->AddComponent<engine::BoxCollider2D>()->size = {3, 1.8f};
                 auto* cloud = go->AddComponent<Cloud>();
                 for (auto [field_, order, name] :
-                     {std::tuple{&cloud->cloudNormal, 20, "Normal"}, std::tuple{&cloud->cloudGlow, 21, "Glow"},
-                      std::tuple{&cloud->cloudDark, 21, "Dark"}, std::tuple{&cloud->cloudLetter, 23, "Letter"}}) {
-                    auto* renderer = GameObject::Create(name, go->transform())->AddComponent<engine::SpriteRenderer>();
+                     {std::tuple{&cloud->cloudNormal, 20, "Normal"},
+                      std::tuple{&cloud->cloudGlow, 21, "Glow"}, std::tuple{&cloud->cloudDark, 21, "Dark"},
+                      std::tuple{&cloud->cloudLetter, 23, "Letter"}}) {
+                    auto* renderer =
+                        GameObject::Create(name, go->transform())->AddComponent<engine::SpriteRenderer>();
                     renderer->sortingOrder = order;
                     *field_ = renderer;
                 }
@@ -217,7 +222,9 @@ public:
         return out;
     }
 
-    Vector2 ScreenOf(const Cloud* cloud) const { return camera->WorldToScreenPoint(cloud->transform()->position()).xy(); }
+    Vector2 ScreenOf(const Cloud* cloud) const {
+        return camera->WorldToScreenPoint(cloud->transform()->position()).xy();
+    }
     void Tap(const Cloud* cloud, int finger = 0) {
         const Vector2 at = ScreenOf(cloud);
         engine::InputFeed::PointerDown(finger, at);
@@ -230,7 +237,8 @@ public:
     std::vector<std::pair<double, std::string>> LitTimes() const {
         std::vector<std::pair<double, std::string>> out;
         for (const engine::CueEvent& e : h.CueEvents())
-            if (e.kind == engine::CueEvent::Kind::Played && e.cue.size() == 15 && e.cue.ends_with("_letter_sound1"))
+            if (e.kind == engine::CueEvent::Kind::Played && e.cue.size() == 15 &&
+                e.cue.ends_with("_letter_sound1"))
                 out.emplace_back(e.time, e.cue.substr(0, 1));
         return out;
     }
@@ -291,7 +299,8 @@ TEST_F(CloudsGameTest, EachRoundsCloudsCarryTheGamesLetterAndBothLettersOfOnePai
         EXPECT_EQ(Right(r)->gameObject()->name(), Right(r)->gameObject()->name().substr(0, 6) + "_b_True");
         for (Cloud* wrong : Wrong(r)) {
             EXPECT_EQ(RoundOf(wrong->letter), r);
-            EXPECT_EQ(wrong->gameObject()->name(), wrong->gameObject()->name().substr(0, 6) + "_" + wrong->letter);
+            EXPECT_EQ(wrong->gameObject()->name(),
+                      wrong->gameObject()->name().substr(0, 6) + "_" + wrong->letter);
         }
         if (r < 2) WinRound(r);
     }
@@ -516,7 +525,8 @@ TEST_F(CloudsGameTest, TheRightCharacterRisesAndWavesAWrongOnePeeksAndShrugs) {
         ASSERT_NE(character, nullptr);
         EXPECT_EQ(character->transform()->parent(), cloud->transform());
         EXPECT_EQ(character->transform()->localScale(), (Vector3{1.3f, 1.3f, 1.3f}));
-        EXPECT_EQ(character->transform()->localRotation(), engine::Quaternion::identity()) << "facing the viewer";
+        EXPECT_EQ(character->transform()->localRotation(), engine::Quaternion::identity())
+            << "facing the viewer";
         h.RunFor(0.8 + 2 * FRAME);
         const Vector3 at = character->transform()->localPosition();
         EXPECT_NEAR(at.x, c.end.x, 1e-4);
@@ -525,9 +535,11 @@ TEST_F(CloudsGameTest, TheRightCharacterRisesAndWavesAWrongOnePeeksAndShrugs) {
         EXPECT_TRUE(cloud->characterAnimation.get()->IsPlaying("character_" + cloud->letter + c.clip));
         // The rainbow or the lightning has come, and the letter shows (0.3 + 0.6 s after the tap).
         h.RunFor(0.2);
-        GameObject* effect = (c.right ? cloud->rainbowAnimator : cloud->lightningAnimator).get()->gameObject();
+        GameObject* effect =
+            (c.right ? cloud->rainbowAnimator : cloud->lightningAnimator).get()->gameObject();
         EXPECT_TRUE(effect->activeSelf());
-        EXPECT_EQ((c.right ? cloud->rainbowAnimator : cloud->lightningAnimator).get()->currentState(), "Show");
+        EXPECT_EQ((c.right ? cloud->rainbowAnimator : cloud->lightningAnimator).get()->currentState(),
+                  "Show");
         EXPECT_NEAR(cloud->cloudLetter.get()->color.a, 1, 1e-3);
         EXPECT_NEAR(cloud->cloudDark.get()->color.a, c.right ? 0 : 1, 1e-3);
         EXPECT_NEAR(cloud->cloudNormal.get()->color.a, c.right ? 1 : 0, 1e-3);
@@ -555,7 +567,8 @@ TEST_F(CloudsGameTest, AfterTheLastRoundTheCharacterComesInFrontThenIsHidden) {
     EXPECT_GT(cloud->cloudNormal.get()->sortingOrder, 0);
     h.RunFor(4 * FRAME);
     EXPECT_NEAR(character->transform()->localPosition().z, -5, 1e-4);
-    for (auto* r : {cloud->cloudNormal.get(), cloud->cloudGlow.get(), cloud->cloudDark.get(), cloud->cloudLetter.get()})
+    for (auto* r :
+         {cloud->cloudNormal.get(), cloud->cloudGlow.get(), cloud->cloudDark.get(), cloud->cloudLetter.get()})
         EXPECT_LT(r->sortingOrder, 0) << r->gameObject()->name();
     EXPECT_EQ(cloud->rainbowAnimator.get()->GetComponent<engine::SpriteRenderer>()->sortingOrder, -10);
     EXPECT_TRUE(character->activeSelf());

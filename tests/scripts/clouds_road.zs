@@ -44,19 +44,19 @@ try tap "Cloud*_k"
 try tap "Cloud*_i"
 try tap "Cloud*_b"
 try tap "Cloud*_w"
-wait 1
+wait 0.4
 screenshot clouds-storm.png
-wait 4
+wait 4.6
 tap "Cloud*_True"
 wait 1
 screenshot clouds-rainbow.png
-wait 4.5
+wait 3.5
 screenshot clouds-climb.png
-wait 2.5
+wait 3.5
 tap "Cloud*_True"
 wait 7.5
 tap "Cloud*_True"
-wait 1.5
+wait 2.4
 screenshot clouds-final.png
-wait 8
+wait 7
 screenshot row-after.png
