@@ -15,12 +15,13 @@ using engine::Vector3;
 namespace {
 /// Landscape: the row of clouds below the middle, the middle one a little higher, leaving room
 /// above for the characters (2.5 units tall at most, standing 0.9 above their cloud's centre)
-/// and below for the lightning.
-constexpr float LANDSCAPE_SIDE_Y = -1.3f;
-constexpr float LANDSCAPE_MIDDLE_Y = -0.7f;
+/// and below for the lightning; the side ones low enough for a tall letter to stand under the back
+/// button.
+constexpr float LANDSCAPE_SIDE_Y = -1.65f;
+constexpr float LANDSCAPE_MIDDLE_Y = -1.05f;
 /// Portrait: a zigzag column, the top cloud on the right (away from the back button).
 constexpr float PORTRAIT_X = 1.5f;
-constexpr std::array<float, 3> PORTRAIT_Y = {2.5f, -0.7f, -3.9f};
+constexpr std::array<float, 3> PORTRAIT_Y = {2.3f, -1.0f, -4.3f};
 /// A round stands this much less than a view's height above the previous one: the view's edges
 /// hold nothing of a round.
 constexpr float SPACING_SLACK = 0.3f;

@@ -35,14 +35,15 @@ public:
     static constexpr float LANDSCAPE_SIZE = 4;
     static constexpr float LANDSCAPE_MIN_ASPECT = 1.2f;
     /// Portrait views are at least this tall (half height) and this wide (half width).
-    static constexpr float PORTRAIT_MIN_SIZE = 6.4f;
+    static constexpr float PORTRAIT_MIN_SIZE = 6.6f;
     static constexpr float PORTRAIT_MIN_HALF_WIDTH = 3.4f;
-    /// Half the width of a cloud at its swollen size, and the clearance kept from the edges.
-    static constexpr float CLOUD_REACH = 1.8f;
+    /// Half the width of a cloud at its swollen size with its rainbow, and the clearance kept from
+    /// the edges.
+    static constexpr float CLOUD_REACH = 2.1f;
     static constexpr float EDGE_MARGIN = 0.15f;
     /// The side clouds of a landscape row stand at most this far from the middle one, and at
     /// least MIN_COLUMN_X (closer would crowd the characters).
-    static constexpr float MAX_COLUMN_X = 4.3f;
+    static constexpr float MAX_COLUMN_X = 4.2f;
     static constexpr float MIN_COLUMN_X = 3.9f;
     /// The game's default spacing of the rounds, kept wherever a view fits it.
     static constexpr float MIN_ROUND_SPACING = 7.7f;

@@ -49,12 +49,12 @@ constexpr Vector2 CLOUD_TAP_OFFSET{0, 0.1f};
 /// The letter on the cloud's face, a little below its middle.
 constexpr Vector3 LETTER_AT{0, -0.15f, -0.01f};
 constexpr float LETTER_PIXELS_PER_UNIT = 115;
-/// The rainbow stands on the cloud (its base a little below the middle), 4.4 units across, behind
-/// the cloud and the character; the lightning hangs from the cloud's underside, 1.4 units long.
+/// The rainbow stands on the cloud (its base a little below the middle), 3.5 units across, behind
+/// the cloud and the character; the lightning hangs from the cloud's underside, 1.2 units long.
 constexpr Vector3 RAINBOW_AT{0, -0.2f, 0.3f};
-constexpr float RAINBOW_PIXELS_PER_UNIT = 360.0f / 4.4f;
+constexpr float RAINBOW_PIXELS_PER_UNIT = 360.0f / 3.5f;
 constexpr Vector3 LIGHTNING_AT{0.25f, -0.65f, 0.1f};
-constexpr float LIGHTNING_PIXELS_PER_UNIT = 130;
+constexpr float LIGHTNING_PIXELS_PER_UNIT = 150;
 /// Far puffs: how many, how faint and small, and how much of the camera's climb they follow.
 constexpr int FAR_PUFFS = 22;
 constexpr float FAR_PUFF_ALPHA = 0.55f;
