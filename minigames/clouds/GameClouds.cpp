@@ -1,6 +1,7 @@
 #include "minigames/clouds/GameClouds.h"
 
 #include <memory>
+#include <set>
 
 #include "characters/NewCharacterManager.h"
 #include "core/CameraController.h"
@@ -10,11 +11,13 @@
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ResourceRequest.h"
 #include "engine/Resources.h"
 #include "engine/SoundHandle.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
+#include "minigames/clouds/Cloud.h"
 #include "minigames/clouds/CloudRound.h"
 #include "minigames/common/ExtensionsList.h"
 
@@ -75,6 +78,7 @@ void GameClouds::Init(const std::string& letter) {
         }
         availableLetters.push_back(std::move(pairs));
     }
+    PrepareCharacters();
     GameReady();
 }
 
@@ -186,6 +190,15 @@ void GameClouds::EndGame() {
     if (CloudRound* round = currentRound.get())
         round->AnimateCharacterBackToGround(characterSwapDepthDelay, characterJumpDownDelay);
     GameComplete();
+}
+
+void GameClouds::PrepareCharacters() {
+    std::set<std::string> letters{characterLetter};
+    for (const auto& pairs : availableLetters)
+        for (const auto& pair : pairs) letters.insert(pair.begin(), pair.end());
+    characterRequests_.clear();
+    for (const std::string& l : letters)
+        characterRequests_.push_back(engine::Resources::LoadTemplateAsync(Cloud::CHARACTER_FOLDER + l));
 }
 
 std::string GameClouds::CongratulationCue() const {

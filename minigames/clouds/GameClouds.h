@@ -24,8 +24,9 @@
 #include "engine/Sprite.h"
 
 namespace engine {
+class ResourceRequest;
 class SoundHandle;
-}
+}  // namespace engine
 class CloudRound;
 
 class GameClouds : public Game {
@@ -101,4 +102,9 @@ public:
 private:
     /// The congratulation line: letter + "_letter_congrats" + N, N drawn from [1, 2).
     std::string CongratulationCue() const;
+    /// Starts preparing, in the background, the character of every letter the table can put on
+    /// a cloud, so that a round starts without drawing them.
+    void PrepareCharacters();
+
+    std::vector<std::shared_ptr<engine::ResourceRequest>> characterRequests_;
 };
