@@ -88,16 +88,21 @@ engine::TexturePtr DrawGlow() {
     Canvas c(f.width, f.height);
     const Path cloud = CloudPath(f.cx, f.bottom, f.cloudWidth);
     c.DrawWithShadow(
-        {.offsetX = 0, .offsetY = 0, .blur = 16, .spread = 8, .color = Color::Hex(0xFFE37A, 0.95f)},
+        {.offsetX = 0, .offsetY = 0, .blur = 16, .spread = 8, .color = Color::Hex(0xFFDF6E, 0.95f)},
         [&](Canvas& k) {
-            k.FillPath(cloud, Color::Hex(0xFFF6C8, 0.55f));
+            k.FillPath(cloud, Color::Hex(0xFFDF6E));
             k.NewPath();
         });
+    // The halo stays outside; inside, a light wash, so the cloud still reads white and warm.
+    c.SetBlendMode(art::BlendMode::Erase);
+    c.FillPath(cloud, Color::white());
+    c.SetBlendMode(art::BlendMode::Normal);
+    c.FillPath(cloud, Gradient::Linear({f.cx, f.bottom - f.cloudWidth * 0.6f}, {f.cx, f.bottom},
+                                       Color::Hex(0xFFF8D8, 0.2f), Color::Hex(0xFFE9A0, 0.45f)));
     return c.ToTexture("cloud_glow");
 }
 
-/// The storm: the same cloud in a soft slate blue, lighter at the top, with a sleepy pair of
-/// raindrops under it.
+/// The storm: the same cloud in a soft slate blue, lighter at the top.
 engine::TexturePtr DrawDark() {
     const CloudFrame f = Frame(0);
     Canvas c(f.width, f.height);
