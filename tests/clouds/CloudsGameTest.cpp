@@ -250,6 +250,7 @@ public:
     }
     /// Taps the right cloud of round r and runs until the next round is lit (or the game is won).
     void WinRound(int r) {
+        ASSERT_NE(Right(r), nullptr) << "round " << r << " has its right cloud";
         Tap(Right(r));
         const size_t lit = LitTimes().size();
         ASSERT_TRUE(h.RunUntil([&] { return LitTimes().size() > lit || !completeTimes.empty(); }, 12));
