@@ -67,8 +67,14 @@ double Loudness::Measure(const std::vector<float>& samples, int sampleRate) {
     const std::size_t block = std::min(fullBlock, k.size());
     const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(STEP_SECONDS * sampleRate));
     std::vector<double> blocks;
-    for (std::size_t from = 0; from + block <= k.size(); from += step)
+    auto add = [&](std::size_t from) {
         blocks.push_back((sums[from + block] - sums[from]) / static_cast<double>(block));
+    };
+    std::size_t from = 0;
+    for (; from + block <= k.size(); from += step) add(from);
+    // One more block ending with the clip, where the steps stop short of its end: the end of a
+    // short clip (the second half of a letter's name) is part of how loud it sounds.
+    if (from - step + block < k.size()) add(k.size() - block);
 
     auto gatedMean = [&](double gate) {
         double total = 0;

@@ -9,6 +9,8 @@
 // Gating leaves out the pauses of a line, so a short letter sound and a long sentence that
 // sound equally loud while they are heard measure alike. A clip shorter than one block (most
 // letter sounds) is measured as one block of its own length: the trimmed clip is all sound.
+// Where the 100 ms steps stop short of the end, one more block ends with the clip, so no part of
+// a short clip is left out.
 //
 // Pure functions; thread-safe.
 #include <vector>

@@ -46,8 +46,10 @@ TEST(Loudness, MeasuresTonesAsTheBroadcastMeasureDoes) {
         // (The three blocks across the step hold part of the tone and count too: 0.17 dB.)
         {"tone then a pause", Then(Tone(1000, 0.1, 4.0), std::vector<float>(RATE * 2, 0.0f)), -23.18, 0.05},
         {"tone then a quiet tail", Then(Tone(1000, 0.1, 4.0), Tone(1000, 0.01, 2.0)), -23.18, 0.1},
-        // A clip shorter than a block is one block of its own length.
+        // A clip shorter than a block is one block of its own length; the end of a clip a little
+        // longer than a block counts as well (a block of 0.4 s from the start alone: -23.0).
         {"0.1 s burst", Tone(1000, 0.1, 0.1), -23.01, 0.2},
+        {"0.45 s ending louder", Then(Tone(1000, 0.1, 0.4), Tone(1000, 0.3, 0.05)), -21.24, 0.15},
         {"silence", std::vector<float>(RATE, 0.0f), Loudness::SILENCE, 0},
         {"nothing", {}, Loudness::SILENCE, 0},
     };
