@@ -120,7 +120,8 @@ void TraceWriter::AttachAudio(engine::AudioManager& audio) {
         TraceFields fields{{"event", engine::ToString(e.kind)}, {"cue", e.cue}};
         // A cue asked to wait before it starts says how long (the bubbles game's letter waits
         // for the pop).
-        if (e.kind == engine::CueEvent::Kind::Played && e.delay > 0) fields.emplace_back("delay", e.delay);
+        if (e.kind == engine::CueEvent::Kind::Played && e.delay > 0)
+            fields.emplace_back("delay", std::round(static_cast<double>(e.delay) * 1000) / 1000);  // ms
         state->Write("cue", fields);
     });
 }
