@@ -169,8 +169,10 @@ int main(int argc, char** argv) {
                               [](const Figure& a, const Figure& b) { return a.lufs < b.lufs; });
         const auto loudest = *std::max_element(
             effects.begin(), effects.end(), [](const Figure& a, const Figure& b) { return a.lufs < b.lufs; });
-        std::printf("Loudest effect %s %.2f LUFS: %.2f dB under the quietest speech (%s)\n",
-                    loudest.name.c_str(), loudest.lufs, quietest.lufs - loudest.lufs, quietest.name.c_str());
+        const double under = quietest.lufs - loudest.lufs;
+        std::printf("Loudest effect %s %.2f LUFS: %.2f dB %s the quietest speech (%s)\n",
+                    loudest.name.c_str(), loudest.lufs, std::abs(under), under >= 0 ? "under" : "OVER",
+                    quietest.name.c_str());
     }
     // What a correct pop in the bubbles game plays in one frame: the pop and the chime together.
     if (table->Has("bubble_pop") && table->Has("bubble_correct") && !sounds.empty()) {
@@ -181,9 +183,10 @@ int main(int argc, char** argv) {
         const double effectsLufs = Loudness::Measure(pop);
         const auto quietest = *std::min_element(
             sounds.begin(), sounds.end(), [](const Figure& a, const Figure& b) { return a.lufs < b.lufs; });
-        std::printf(
-            "Bubble pop with its chime %.2f LUFS: %.2f dB under the quietest letter sound (%s %.2f)\n",
-            effectsLufs, quietest.lufs - effectsLufs, quietest.name.c_str(), quietest.lufs);
+        const double effectsUnder = quietest.lufs - effectsLufs;
+        std::printf("Bubble pop with its chime %.2f LUFS: %.2f dB %s the quietest letter sound (%s %.2f)\n",
+                    effectsLufs, std::abs(effectsUnder), effectsUnder >= 0 ? "under" : "OVER",
+                    quietest.name.c_str(), quietest.lufs);
     }
     return 0;
 }
