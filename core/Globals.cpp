@@ -99,11 +99,11 @@ void Globals::Reset() {
     lastDocumentError.clear();
 }
 
-void Globals::PlayLetterSoundOrName(const std::string& letter) {
+void Globals::PlayLetterSoundOrName(const std::string& letter, const engine::PlayOptions& options) {
     SaveGameData* saved = CurrentSavedData();
     if (!saved) return;
     std::string cue = letter + "_letter_" + saved->GetLetterNameOrSound() + "1";
-    lastLetterCue = engine::AudioManager::Instance().PlayWithHandle(cue);
+    lastLetterCue = engine::AudioManager::Instance().PlayWithHandle(cue, options);
 }
 
 void Globals::StopLetterSoundOrName(const std::string& letter) {

@@ -10,6 +10,7 @@
 
 #include "engine/Color.h"
 #include "engine/JsonValue.h"
+#include "engine/PlayOptions.h"
 
 namespace engine {
 class SoundHandle;
@@ -56,7 +57,7 @@ public:
     static std::optional<std::string> CheckDocuments();
 
     /// Plays letter + "_letter_" + word + "1" and keeps its handle as the last letter cue.
-    static void PlayLetterSoundOrName(const std::string& letter);
+    static void PlayLetterSoundOrName(const std::string& letter, const engine::PlayOptions& options = {});
     /// Stops the last letter cue if it is that letter's cue; another letter's cue keeps playing.
     static void StopLetterSoundOrName(const std::string& letter);
     /// Starts "az_letter_" + word + "_" + letter; null without a manager or saved data.

@@ -125,7 +125,7 @@ std::string Canonical(const SpeechRecipe& r) {
     return "speech{text=" + Quote(r.text) + ",phonemes=" + Quote(r.phonemes) + ",voice=" + Quote(r.voice) +
            ",rate=" + std::to_string(r.rate) + ",pitch=" + std::to_string(r.pitch) +
            ",volume=" + std::to_string(r.volume) + ",trim=" + (r.trim ? "1" : "0") + ",cut=" + Num(r.cut) +
-           ",normalize=" + Num(r.normalize) + "}";
+           ",loudness=" + Num(r.loudness) + ",normalize=" + Num(r.normalize) + "}";
 }
 
 std::string Canonical(const CueRecipe& recipe) {

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+/// The loudness every spoken cue is brought to, LUFS (see Loudness.h): letter sounds, names,
+/// words and lines all sound equally loud, whatever espeak makes of them.
+inline constexpr double SPEECH_LOUDNESS = -17;
+
 /// A line or letter sound said by espeak-ng.
 struct SpeechRecipe {
     /// Words to say; may embed espeak phoneme runs in [[...]]. Used when not empty.
@@ -19,12 +23,17 @@ struct SpeechRecipe {
     /// espeak phoneme codes (Kirshenbaum-style, without the brackets); used when text is empty.
     std::string phonemes{};
     std::string voice = "en-us";
-    int rate = 140;        ///< words per minute (espeak clamps to 80..450)
-    int pitch = 60;        ///< 0..99, espeak's normal is 50; a little raised sounds friendlier
-    int volume = 100;      ///< espeak amplitude 0..200
-    bool trim = false;     ///< cut leading and trailing silence
-    double cut = 0;        ///< seconds of sound kept after the start (with a short fade); 0 keeps all
-    double normalize = 0;  ///< target peak as a fraction of full scale (0..0.95]; 0 keeps espeak's level
+    int rate = 140;     ///< words per minute (espeak clamps to 80..450)
+    int pitch = 60;     ///< 0..99, espeak's normal is 50; a little raised sounds friendlier
+    int volume = 100;   ///< espeak amplitude 0..200
+    bool trim = false;  ///< cut leading and trailing silence
+    double cut = 0;     ///< seconds of sound kept after the start (with a short fade); 0 keeps all
+    /// LUFS the line is brought to (gain, then a peak limiter where the gain would overshoot
+    /// the ceiling); 0 leaves the level to `normalize`.
+    double loudness = SPEECH_LOUDNESS;
+    /// With `loudness`: the highest peak, fraction of full scale (0..0.89]; 0 = the limiter's
+    /// own threshold. Without: the peak the line is scaled to (0..0.95]; 0 keeps espeak's level.
+    double normalize = 0;
 };
 
 enum class Waveform { Sine, Triangle, Square, Saw, Noise };

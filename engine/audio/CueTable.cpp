@@ -196,6 +196,9 @@ void ReadSpeechFields(Fields& f, SpeechRecipe& r) {
     r.volume = f.Integer("volume", r.volume, 0, 200);
     r.trim = f.Bool("trim", r.trim);
     r.cut = f.Number("cut", r.cut, 0, 30);
+    r.loudness = f.Number("loudness", r.loudness, -40, 0);
+    if (r.loudness > -6 && r.loudness != 0)
+        Fail("\"loudness\" must be -40..-6 LUFS, or 0 to leave the level to \"normalize\"");
     r.normalize = f.Number("normalize", r.normalize, 0, 0.95);
 }
 

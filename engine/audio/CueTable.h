@@ -30,9 +30,11 @@
 // Recipes ("type" picks the kind; any other key is an error, so typos are caught):
 //   speech:   { "type": "speech", "text": "Well done!" | "phonemes": "b@",
 //               "voice": "en-us", "rate": 140, "pitch": 60, "volume": 100,
-//               "trim": false, "cut": 0, "normalize": 0 }
+//               "trim": false, "cut": 0, "loudness": -17, "normalize": 0 }
 //             text may embed phonemes as [[...]]; phonemes is espeak's phoneme code without the
-//             brackets; cut = seconds kept after the onset; normalize = target peak (0 = off).
+//             brackets; cut = seconds kept after the onset; loudness = LUFS the line is brought
+//             to, SPEECH_LOUDNESS when left out, so every spoken cue sounds equally loud (0 = off);
+//             normalize = the highest peak with loudness, the target peak without (0 = off).
 //   effect:   { "type": "effect", "preset": "pop", "gain": 1, "pitch": 1 }
 //             a named effect (pop, whoosh, chime, boop, sparkle, click), with its level and all
 //             its frequencies scaled; or the general form:

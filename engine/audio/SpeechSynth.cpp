@@ -10,6 +10,8 @@
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/Resampler.h"
 
 namespace engine {
@@ -68,7 +70,45 @@ float PeakOf(const std::vector<float>& s) {
     return peak;
 }
 
-// Cuts silence at both ends, keeping a few milliseconds so the first consonant is not clipped.
+// Edges of a line. A clip starts LEAD before its first audible sample (silence is added when
+// espeak begins at once, as it does on vowels and nasals) and fades in over FADE_IN from its
+// first sample, so its first milliseconds are quiet and the sound rises over about 3 ms instead
+// of jumping: no onset click. It ends with a raised-cosine fade of FADE_OUT.
+constexpr double LEAD = 0.003;
+constexpr double FADE_IN = 0.006;
+constexpr double FADE_OUT = 0.005;
+// Trimmed lines keep this much of espeak's own fall-off after their last audible sample.
+constexpr double TAIL = 0.005;
+
+std::size_t Frames(double seconds) {
+    return static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE);
+}
+
+// Rises from 0 to 1 as x goes 0..1, smoothly at both ends.
+float RaisedCosine(double x) {
+    return static_cast<float>(0.5 - 0.5 * std::cos(PI * std::clamp(x, 0.0, 1.0)));
+}
+
+void FadeIn(std::vector<float>& s, std::size_t frames) {
+    frames = std::min(frames, s.size());
+    for (std::size_t i = 0; i < frames; ++i) s[i] *= RaisedCosine(static_cast<double>(i) / frames);
+}
+
+void FadeOut(std::vector<float>& s, std::size_t frames) {
+    frames = std::min(frames, s.size());
+    for (std::size_t i = 0; i < frames; ++i)
+        s[s.size() - 1 - i] *= RaisedCosine(static_cast<double>(i) / frames);
+}
+
+// The first audible sample: the first above 3 % of the peak (and above espeak's noise floor).
+std::size_t Onset(const std::vector<float>& s, float peak) {
+    const float threshold = std::max(0.004f, peak * 0.03f);
+    std::size_t first = 0;
+    while (first < s.size() && std::abs(s[first]) < threshold) ++first;
+    return first;
+}
+
+// Cuts silence at both ends, keeping LEAD before the first audible sample and TAIL after the last.
 void Trim(std::vector<float>& s) {
     const float peak = PeakOf(s);
     if (peak <= 0) {
@@ -76,31 +116,44 @@ void Trim(std::vector<float>& s) {
         return;
     }
     const float threshold = std::max(0.004f, peak * 0.03f);
-    std::size_t first = 0;
-    while (first < s.size() && std::abs(s[first]) < threshold) ++first;
+    const std::size_t first = Onset(s, peak);
     std::size_t last = s.size();
     while (last > first && std::abs(s[last - 1]) < threshold) --last;
-    const std::size_t pad = AudioClip::SAMPLE_RATE / 200;  // 5 ms
-    first = first > pad ? first - pad : 0;
-    last = std::min(s.size(), last + pad);
-    s = std::vector<float>(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last));
-    // A short fade at the tail: the cut rarely lands on a zero crossing.
-    const std::size_t fade = std::min(s.size(), pad);
-    for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
+    const std::size_t lead = Frames(LEAD);
+    const std::size_t from = first > lead ? first - lead : 0;
+    const std::size_t to = std::min(s.size(), last + Frames(TAIL));
+    std::vector<float> out(lead - (first - from), 0.0f);  // the silence espeak did not give
+    out.insert(out.end(), s.begin() + static_cast<long>(from), s.begin() + static_cast<long>(to));
+    s = std::move(out);
 }
 
 // Keeps `seconds` of sound after the first audible sample, fading the last 25 ms out.
 void Cut(std::vector<float>& s, double seconds) {
-    const float peak = PeakOf(s);
-    std::size_t onset = 0;
-    while (onset < s.size() && std::abs(s[onset]) < peak * 0.03f) ++onset;
-    const std::size_t keep = onset + static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE);
+    const std::size_t onset = Onset(s, PeakOf(s));
+    const std::size_t keep = onset + Frames(seconds);
     if (keep >= s.size()) return;
     s.resize(keep);
-    const std::size_t fade = std::min(keep - onset, static_cast<std::size_t>(AudioClip::SAMPLE_RATE * 0.025));
-    for (std::size_t i = 0; i < fade; ++i) {
-        const double t = static_cast<double>(i) / fade;  // 0 at the end
-        s[keep - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(PI * t));
+    const std::size_t fade = std::min(keep - onset, Frames(0.025));
+    for (std::size_t i = 0; i < fade; ++i) s[keep - 1 - i] *= RaisedCosine(static_cast<double>(i) / fade);
+}
+
+// Brings the line to `target` LUFS. Where the gain would lift a peak over `ceiling`, a fast
+// limiter holds it there (a plosive's burst is far above the rest of the sound: without it, c
+// and k would stay quiet); what the limiter takes off is made up by the next pass.
+void MatchLoudness(std::vector<float>& s, double target, double ceiling) {
+    const double dry = Loudness::Measure(s);
+    if (dry <= Loudness::SILENCE) return;
+    const std::vector<float> original = s;
+    const Limiter::Options limit{.threshold = ceiling, .lookahead = 0.002, .release = 0.03};
+    constexpr double MOST_GAIN_DB = 30;  // a nearly silent line stays a nearly silent line
+    double gainDb = std::min(target - dry, MOST_GAIN_DB);
+    for (int pass = 0; pass < 8; ++pass) {
+        const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20.0));
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = original[i] * gain;
+        Limiter::Apply(s, limit);
+        const double miss = target - Loudness::Measure(s);
+        if (std::abs(miss) < 0.05 || gainDb >= MOST_GAIN_DB) break;
+        gainDb = std::min(gainDb + miss, MOST_GAIN_DB);
     }
 }
 
@@ -186,7 +239,13 @@ std::vector<float> SpeechSynth::Render(const SpeechRecipe& recipe) {
     samples = Resampler::Convert(samples, rate, AudioClip::SAMPLE_RATE);
     if (recipe.trim) Trim(samples);
     if (recipe.cut > 0) Cut(samples, recipe.cut);
-    if (recipe.normalize > 0) {
+    FadeIn(samples, Frames(FADE_IN));
+    FadeOut(samples, Frames(FADE_OUT));
+    if (recipe.loudness != 0) {
+        constexpr double LIMIT = Limiter::Options{}.threshold;
+        MatchLoudness(samples, recipe.loudness,
+                      recipe.normalize > 0 ? std::min(recipe.normalize, LIMIT) : LIMIT);
+    } else if (recipe.normalize > 0) {
         const float peak = PeakOf(samples);
         const float target = static_cast<float>(std::min(recipe.normalize, 0.95));
         if (peak > 0)

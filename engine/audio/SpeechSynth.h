@@ -27,7 +27,8 @@ public:
     SpeechSynth() : SpeechSynth(Options{}) {}
     explicit SpeechSynth(Options options);
 
-    /// Renders the recipe (voice, rate, pitch, volume, then trim, cut and normalize). Thread-safe.
+    /// Renders the recipe (voice, rate, pitch, volume, then trim, cut, edge fades, and loudness
+    /// or normalize). Thread-safe.
     std::vector<float> Render(const SpeechRecipe& recipe);
 
     /// true when espeak-ng is in use (it started, and the instance was built to use it)

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/SpeechSynth.h"
 
 namespace engine {
@@ -179,62 +180,6 @@ void RenderPart(const std::vector<Note>& notes, Instrument instrument, double be
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Limiter: the gain each sample needs to stay under THRESHOLD, held over a 5 ms look-ahead
-// window, smoothed over that window (so gain falls before a peak, not on it) and released
-// over about 80 ms. A soft ceiling then rounds off anything that still overshoots.
-
-constexpr double THRESHOLD = 0.89;
-
-void Limit(std::vector<float>& mix) {
-    const std::size_t n = mix.size();
-    if (n == 0) return;
-    bool over = false;
-    for (float v : mix) over = over || std::abs(v) > THRESHOLD;
-    if (over) {
-        const std::size_t window = static_cast<std::size_t>(RATE * 0.005);
-        std::vector<double> need(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double a = std::abs(mix[i]);
-            need[i] = a > THRESHOLD ? THRESHOLD / a : 1.0;
-        }
-        // Minimum over [i, i + window] by a monotone deque.
-        std::vector<double> ahead(n);
-        std::deque<std::size_t> q;
-        for (std::size_t j = n + window; j-- > 0;) {
-            if (j < n) {
-                while (!q.empty() && need[q.back()] >= need[j]) q.pop_back();
-                q.push_back(j);
-            }
-            while (!q.empty() && q.front() > j + window) q.pop_front();
-            if (j < n) ahead[j] = need[q.front()];
-        }
-        // Trailing average over the window: every sample that feeds a peak's average is at most
-        // that peak's need, so the average is too.
-        std::vector<double> gain(n);
-        double sum = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            sum += ahead[i];
-            if (i >= window + 1) sum -= ahead[i - window - 1];
-            const std::size_t span = std::min(i + 1, window + 1);
-            gain[i] = std::min(sum / span, ahead[i]);
-        }
-        const double release = 1.0 - std::exp(-1.0 / (RATE * 0.08));
-        double g = gain[0];
-        for (std::size_t i = 0; i < n; ++i) {
-            g = std::min(gain[i], g + (1.0 - g) * release);
-            mix[i] = static_cast<float>(mix[i] * g);
-        }
-    }
-    // Soft ceiling above the knee: approaches PEAK_CEILING, never reaches it.
-    constexpr double KNEE = 0.9;
-    constexpr double ROOM = Synth::PEAK_CEILING - KNEE - 0.001;
-    for (float& v : mix) {
-        const double a = std::abs(v);
-        if (a > KNEE) v = static_cast<float>(std::copysign(KNEE + ROOM * std::tanh((a - KNEE) / ROOM), v));
-    }
-}
-
 // Music gain while lines are spoken: down to `duck` from 60 ms before a line to its end, back
 // up over 150 ms.
 std::vector<float> DuckCurve(std::size_t n, const std::vector<std::pair<std::size_t, std::size_t>>& lines,
@@ -278,6 +223,7 @@ std::vector<float> Synth::RenderSequence(const SequenceRecipe& recipe) const {
     std::vector<float> music;
     RenderPart(recipe.notes, recipe.instrument, beatSeconds, recipe.leadGain, music);
     RenderPart(recipe.bass, Instrument::Bass, beatSeconds, recipe.bassGain, music);
+    music = CapLoudness(std::move(music), MUSIC_LOUDNESS_MAX);
 
     std::vector<float> voice;
     std::vector<std::pair<std::size_t, std::size_t>> lines;
@@ -310,8 +256,28 @@ std::vector<float> Synth::RenderSequence(const SequenceRecipe& recipe) const {
     return music;
 }
 
+std::vector<float> Synth::CapLoudness(std::vector<float> mix, double most) {
+    const double loudness = Loudness::Measure(mix);
+    if (loudness > most) {
+        const auto gain = static_cast<float>(std::pow(10.0, (most - loudness) / 20.0));
+        for (float& v : mix) v *= gain;
+    }
+    return mix;
+}
+
+void Synth::FadeEdges(std::vector<float>& mix, double seconds) {
+    const std::size_t n = mix.size();
+    const std::size_t fade = std::min(n / 2, static_cast<std::size_t>(std::max(0.0, seconds) * RATE));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const auto g = static_cast<float>(0.5 - 0.5 * std::cos(PI * static_cast<double>(i) / fade));
+        mix[i] *= g;
+        mix[n - 1 - i] *= g;
+    }
+}
+
 std::vector<int16_t> Synth::Finish(std::vector<float> mix) {
-    Limit(mix);
+    Limiter::Apply(mix);
+    FadeEdges(mix);
     std::vector<int16_t> out(mix.size());
     constexpr double MAX = PEAK_CEILING * 32767.0;
     for (std::size_t i = 0; i < mix.size(); ++i)
@@ -324,7 +290,7 @@ AudioClip Synth::Render(const CueRecipe& recipe, std::string name) const {
     if (const auto* speech = std::get_if<SpeechRecipe>(&recipe))
         mix = speech_.Render(*speech);
     else if (const auto* effect = std::get_if<EffectRecipe>(&recipe))
-        mix = RenderEffect(*effect);
+        mix = CapLoudness(RenderEffect(*effect), EFFECT_LOUDNESS_MAX);
     else
         mix = RenderSequence(std::get<SequenceRecipe>(recipe));
     return AudioClip(std::move(name), Finish(std::move(mix)));

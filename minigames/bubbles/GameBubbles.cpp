@@ -26,6 +26,9 @@ constexpr int GROUP_SIZE = 5;
 constexpr int GROUP_COUNT = 3;
 /// Seconds from the winning pop to the congratulation line.
 constexpr float CONGRATULATION_DELAY = 0.5f;
+/// The popped letter is what the game teaches: it starts once the pop has sounded, so the pop's
+/// burst never covers the letter's first sound. A long pop holds it back no longer than this.
+constexpr float MOST_LETTER_DELAY = 0.2f;
 
 using BubbleList = std::vector<engine::Ref<Bubble>>;
 
@@ -173,7 +176,11 @@ void GameBubbles::BubbleClicked(Bubble* bubble, bool isCorrect) {
 
     if (isCorrect) ++correctCount;
     audio.Play(isCorrect ? soundCorrectId : soundInCorrectId);
-    if (!bubble->Letter().empty()) Globals::PlayLetterSoundOrName(bubble->Letter());
+    if (!bubble->Letter().empty()) {
+        const auto afterThePop =
+            static_cast<float>(std::min<double>(audio.CueLength(soundPopId), MOST_LETTER_DELAY));
+        Globals::PlayLetterSoundOrName(bubble->Letter(), {.delay = afterThePop});
+    }
 
     if (won_ || correctCount != static_cast<int>(correctBubbles.size())) return;
     won_ = true;

@@ -117,7 +117,12 @@ void TraceWriter::AttachAudio(engine::AudioManager& audio) {
     if (audio_) return;
     audio_ = &audio;
     audioObserver_ = audio.AddPlayObserver([state = state_](const engine::CueEvent& e) {
-        state->Write("cue", {{"event", engine::ToString(e.kind)}, {"cue", e.cue}});
+        TraceFields fields{{"event", engine::ToString(e.kind)}, {"cue", e.cue}};
+        // A cue asked to wait before it starts says how long (the bubbles game's letter waits
+        // for the pop).
+        if (e.kind == engine::CueEvent::Kind::Played && e.delay > 0)
+            fields.emplace_back("delay", std::round(static_cast<double>(e.delay) * 1000) / 1000);  // ms
+        state->Write("cue", fields);
     });
 }
 

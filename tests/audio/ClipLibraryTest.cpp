@@ -89,9 +89,9 @@ TEST_F(ClipLibraryTest, DiskCacheServesTheNextStartAndMissesAChangedRecipe) {
         EXPECT_EQ(library.RenderCount(), 0);
     }
     CueTable changed = table;
-    auto louder = *Synth::Preset("chime");
-    louder.gain = 1.2;
-    changed.Set("chime", louder);
+    auto higher = *Synth::Preset("chime");
+    for (auto& layer : higher.layers) layer.frequency *= 1.5;
+    changed.Set("chime", higher);
     ClipLibrary library(changed, Cache(), &tones);
     EXPECT_NE(library.CachePath("chime"), ClipLibrary(table, Cache(), &tones).CachePath("chime"));
     EXPECT_NE(library.Get("chime")->Samples(), first);

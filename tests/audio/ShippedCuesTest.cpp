@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/CueTable.h"
+#include "engine/audio/Loudness.h"
+#include "engine/audio/SpeechSynth.h"
 
 using namespace engine;
 
@@ -120,5 +125,81 @@ TEST(ShippedCues, LetterSongsLastEightToTwelveSecondsEachWithItsOwnTune) {
         EXPECT_GE(clip->Length(), 8.0) << name;
         EXPECT_LE(clip->Length(), 12.0) << name;
         EXPECT_LE(clip->Peak(), 0.95) << name;
+    }
+}
+
+namespace {
+
+double Lufs(const std::vector<float>& s) {
+    return Loudness::Measure(s);
+}
+
+std::vector<float> Samples(const AudioClip& clip) {
+    std::vector<float> out(clip.Samples().size());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = clip.Samples()[i] / 32768.0f;
+    return out;
+}
+
+// The loudest sample of the first and of the last 3 ms, fraction of full scale.
+std::pair<float, float> EdgePeaks(const std::vector<float>& s) {
+    const std::size_t edge = std::min(s.size(), static_cast<std::size_t>(AudioClip::SAMPLE_RATE * 0.003));
+    float first = 0, last = 0;
+    for (std::size_t i = 0; i < edge; ++i) {
+        first = std::max(first, std::abs(s[i]));
+        last = std::max(last, std::abs(s[s.size() - 1 - i]));
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(ShippedCues, EverySpokenCueIsAsLoudAsTheOthersAndStartsAndEndsWithoutAClick) {
+    ClipLibrary library(Shipped());
+    // Every letter sound and name; every other spoken cue of a spread of letters (the quietest
+    // and loudest sounds among them), whichever game it belongs to; and the lines of tunes.
+    std::vector<std::string> spoken;
+    for (const auto& set : {LetterCues("", "_letter_sound1"), LetterCues("", "_letter_name1")})
+        spoken.insert(spoken.end(), set.begin(), set.end());
+    for (const std::string& name : Shipped().Names()) {
+        const bool letterOfTheSpread =
+            name.size() > 2 && name[1] == '_' && std::string("cfknw").find(name[0]) != std::string::npos;
+        if (letterOfTheSpread && std::holds_alternative<SpeechRecipe>(*Shipped().Find(name)) &&
+            std::find(spoken.begin(), spoken.end(), name) == spoken.end())
+            spoken.push_back(name);
+    }
+    struct Heard {
+        std::string what;
+        std::vector<float> samples;
+    };
+    std::vector<Heard> heard;
+    for (const auto& name : spoken) {
+        auto clip = library.Get(name);
+        ASSERT_TRUE(clip) << name;
+        heard.push_back({name, Samples(*clip)});
+    }
+    for (const char* tune : {"az_letter_sound_c", "az_letter_name_w", "menu_play"}) {
+        const auto& recipe = std::get<SequenceRecipe>(*Shipped().Find(tune));
+        for (std::size_t k = 0; k < recipe.speech.size(); ++k) {
+            auto line = SpeechSynth::Shared().Render(recipe.speech[k].speech);
+            for (float& v : line) v *= static_cast<float>(recipe.speechGain);
+            heard.push_back({std::string(tune) + " line " + std::to_string(k + 1), std::move(line)});
+        }
+    }
+    for (const auto& [what, samples] : heard) {
+        EXPECT_NEAR(Lufs(samples), SPEECH_LOUDNESS, 1.0) << what;
+        const auto [first, last] = EdgePeaks(samples);
+        EXPECT_LT(first, 0.05f) << what << " jumps in at its start";
+        EXPECT_LT(last, 0.05f) << what << " is cut off at its end";
+    }
+}
+
+TEST(ShippedCues, EveryEffectIsSixDecibelsUnderTheSpeechAndFadesAtItsEdges) {
+    ClipLibrary library(Shipped());
+    for (const std::string& name : Shipped().Names()) {
+        if (!std::holds_alternative<EffectRecipe>(*Shipped().Find(name))) continue;
+        const auto samples = Samples(*library.Get(name));
+        EXPECT_LE(Lufs(samples), SPEECH_LOUDNESS - 6 + 0.05) << name;
+        EXPECT_LT(std::abs(samples.front()), 0.001f) << name << " jumps in at its start";
+        EXPECT_LT(EdgePeaks(samples).second, 0.05f) << name << " is cut off at its end";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/Resampler.h"
 #include "engine/audio/SpeechSynth.h"
 
@@ -40,9 +41,9 @@ TEST(SpeechSynth, LetterSoundsAreShortAudibleAndClipped) {
         double minSeconds, maxSeconds;
     };
     const std::vector<Case> cases = {
-        {{.phonemes = "b@", .trim = true, .cut = 0.12, .normalize = 0.7}, 0.1, 0.15},
-        {{.phonemes = "kh", .trim = true, .normalize = 0.7}, 0.1, 0.25},
-        {{.phonemes = "a", .trim = true, .normalize = 0.7}, 0.15, 0.6},
+        {{.phonemes = "b@", .trim = true, .cut = 0.12, .loudness = 0, .normalize = 0.7}, 0.1, 0.15},
+        {{.phonemes = "kh", .trim = true, .loudness = 0, .normalize = 0.7}, 0.1, 0.25},
+        {{.phonemes = "a", .trim = true, .loudness = 0, .normalize = 0.7}, 0.15, 0.6},
         {{.phonemes = "kw@", .trim = true, .cut = 0.2}, 0.15, 0.25},
         {{.text = "Well done!", .trim = true}, 0.4, 2.0},
     };
@@ -59,11 +60,42 @@ TEST(SpeechSynth, LetterSoundsAreShortAudibleAndClipped) {
     }
 }
 
+TEST(SpeechSynth, EveryLineComesOutAtItsLoudnessUnderItsCeilingAndFadesIn) {
+    SpeechSynth& speech = SpeechSynth::Shared();
+    ASSERT_TRUE(speech.Available());
+    // A plosive whose burst towers over the rest, a nasal espeak starts at full voice, a vowel
+    // cut short, a sentence with pauses; at the shared loudness and at another.
+    struct Case {
+        SpeechRecipe recipe;
+        float ceiling;
+    };
+    const std::vector<Case> cases = {
+        {{.phonemes = "kh", .trim = true}, 0.89f},
+        {{.phonemes = "n", .trim = true}, 0.89f},
+        {{.phonemes = "a", .trim = true, .cut = 0.15}, 0.89f},
+        {{.text = "Pop the bubbles, then pop some more!", .trim = true}, 0.89f},
+        {{.phonemes = "kh", .trim = true, .loudness = -24}, 0.89f},
+        {{.phonemes = "s", .trim = true, .normalize = 0.5}, 0.5f},
+    };
+    const auto edge = static_cast<std::size_t>(AudioClip::SAMPLE_RATE * 0.003);
+    for (const auto& c : cases) {
+        const auto s = speech.Render(c.recipe);
+        const std::string what =
+            c.recipe.text + c.recipe.phonemes + " at " + std::to_string(c.recipe.loudness);
+        EXPECT_NEAR(Loudness::Measure(s), c.recipe.loudness, 0.3) << what;
+        EXPECT_LE(Peak(s), c.ceiling + 1e-3f) << what;
+        EXPECT_LT(Peak(s, 0, edge), 0.05f) << what << " jumps in";
+        EXPECT_LT(Peak(s, s.size() - edge), 0.05f) << what << " is cut off";
+    }
+}
+
 TEST(SpeechSynth, UntrimmedSpeechKeepsEspeaksPauses) {
     SpeechSynth& speech = SpeechSynth::Shared();
     const auto trimmed = speech.Render({.phonemes = "a", .trim = true});
     const auto raw = speech.Render({.phonemes = "a"});
-    EXPECT_GT(Seconds(raw), Seconds(trimmed) + 0.005);
+    // A trimmed line keeps a 3 ms lead-in (silence is added when espeak starts at once), so the
+    // trim shows in its tail.
+    EXPECT_GT(Seconds(raw), Seconds(trimmed) + 0.002);
     EXPECT_GT(TrailingQuiet(raw), TrailingQuiet(trimmed));
 }
 

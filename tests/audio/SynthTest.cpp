@@ -70,15 +70,20 @@ TEST_F(SynthTest, LimiterKeepsHotMixesUnderTheCeilingWithoutSquashingQuietOnes) 
         hot.layers.push_back(
             {.wave = Waveform::Square, .duration = 0.3, .frequency = 220.0 * (i + 1), .gain = 1.0});
     hot.gain = 4;
-    const auto loud = synth.Render(hot, "hot");
+    // Through the limiter alone: a whole render would also turn the effect down to its loudness.
+    const AudioClip loud("hot", Synth::Finish(Synth::RenderEffect(hot)));
     EXPECT_LE(loud.Peak(), Synth::PEAK_CEILING);
     EXPECT_GT(Rms(loud.Samples(), At(0.05), At(0.25)), 0.4);  // limited, not muted
 
-    // Below the threshold the mix passes untouched.
+    // Below the threshold the mix passes untouched, but for the fades at its two ends.
     EffectRecipe quiet{.layers = {{.duration = 0.2, .frequency = 440, .gain = 0.5, .sustain = 1.0}}};
     const auto raw = Synth::RenderEffect(quiet);
     const auto done = Synth::Finish(raw);
-    for (std::size_t i = 0; i < raw.size(); i += 97) EXPECT_NEAR(done[i] / 32767.0, raw[i], 1.0 / 32767) << i;
+    const std::size_t edge = At(Synth::EDGE_FADE);
+    for (std::size_t i = edge; i + edge < raw.size(); i += 97)
+        EXPECT_NEAR(done[i] / 32767.0, raw[i], 1.0 / 32767) << i;
+    EXPECT_EQ(done.front(), 0);
+    EXPECT_LT(std::abs(done[edge / 2]) / 32767.0, std::abs(raw[edge / 2]) * 0.6 + 1e-4);
 }
 
 TEST_F(SynthTest, TuneLastsItsBeatsAndDucksUnderSpeech) {

@@ -85,7 +85,7 @@ TEST_F(TraceWriterTest, CueEventsOfTheAudioManagerBecomeCueLines) {
         trace.AttachAudio(engine::AudioManager::Instance());
         auto& audio = engine::AudioManager::Instance();
         audio.Play("pop");
-        auto line = audio.PlayWithHandle("line");
+        auto line = audio.PlayWithHandle("line", {.delay = 0.05f});
         audio.Play("nothing");
         h.RunFor(0.2);
         line->Stop();
@@ -97,8 +97,10 @@ TEST_F(TraceWriterTest, CueEventsOfTheAudioManagerBecomeCueLines) {
         seen.push_back(j["event"].get<std::string>() + " " + j["cue"].get<std::string>());
     EXPECT_EQ(seen, (std::vector<std::string>{"played pop", "played line", "missing nothing", "finished pop",
                                               "stopped line"}));
-    auto finished = OfKind(ReadTrace(TracePath()), "cue")[3];
-    EXPECT_EQ(finished["frame"], 6);  // 0.1 s ends in the Audio stage of frame 6
+    const auto lines = OfKind(ReadTrace(TracePath()), "cue");
+    EXPECT_EQ(lines[3]["frame"], 6);  // 0.1 s ends in the Audio stage of frame 6
+    EXPECT_FALSE(lines[0].contains("delay")) << "played at once";
+    EXPECT_NEAR(lines[1]["delay"].get<double>(), 0.05, 1e-6);
 }
 
 TEST_F(TraceWriterTest, WarningsAndErrorsFromAnyThreadBecomeLogLinesButInformationDoesNot) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/CueTable.h"
+#include "engine/audio/Loudness.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Animation.h"
 #include "engine/render/BoxCollider2D.h"
@@ -300,6 +306,77 @@ TEST_F(BubblesRoadTest, AChildPopsEveryLetterBubbleAndTheGameIsSavedAndClosed) {
         h.RunUntil([&] { return !engine::SceneManager::GetSceneByName("Game1_Bubbles").IsValid(); }, 3.0));
     EXPECT_FALSE(engine::AudioManager::Instance().HasSoundGroup("b_start_bubbles_sound"));
     EXPECT_EQ(GameObject::FindObjectOfType<GameBubbles>(), nullptr);
+}
+
+// What a child hears on a pop: the cues the real game plays, at the moments it plays them, made of
+// the shipped clips. The letter is the lesson: it starts once the pop has sounded, and the effects
+// still sounding under it stay at least 6 dB below it, for every letter sound and name.
+TEST_F(BubblesRoadTest, APoppedLetterIsHeardClearlyOverThePopAndItsChime) {
+    std::string error;
+    const char* dataDir = std::getenv("ZORBLY_DATA_DIR");
+    auto table = engine::CueTable::Load(
+        std::filesystem::path(dataDir ? dataDir : ZORBLY_SOURCE_DIR "/data") / "Audio" / "cues.json", &error);
+    ASSERT_TRUE(table) << error;
+    engine::ClipLibrary clips(*table);
+    auto samples = [&](const std::string& cue) {
+        auto clip = clips.Get(cue);
+        std::vector<float> out;
+        if (clip)
+            for (int16_t v : clip->Samples()) out.push_back(v / 32768.0f);
+        return out;
+    };
+    for (const std::string& cue :
+         {BubblesScene::SOUND_POP, BubblesScene::SOUND_CORRECT, BubblesScene::SOUND_WRONG})
+        h.SetCueLength(cue, clips.Length(cue));
+
+    bool started = false;
+    manager->MiniGameStartedEvent.Add([&] { started = true; });
+    manager->MiniGameSelected("b", 1, 0);
+    ASSERT_TRUE(h.RunUntil([&] { return started; }, 5.0));
+    auto* game = GameObject::FindObjectOfType<GameBubbles>();
+    ASSERT_NE(game, nullptr);
+    engine::Camera* camera = game->gameCamera.get();
+
+    for (Bubble* bubble : {game->incorrectBubbles.front().get(), game->correctBubbles.front().get()}) {
+        ASSERT_NE(bubble, nullptr);
+        h.ClearCues();
+        Tap(camera, bubble);
+        // When each cue of the pop starts, seconds of virtual time.
+        std::map<std::string, double> startsAt;
+        for (const engine::CueEvent& e : h.CueEvents())
+            if (e.kind == engine::CueEvent::Kind::Played) startsAt[e.cue] = e.time + e.delay;
+        const std::string letterCue = bubble->Letter() + "_letter_sound1";
+        const std::string chimeCue =
+            bubble->isCorrect ? BubblesScene::SOUND_CORRECT : BubblesScene::SOUND_WRONG;
+        ASSERT_EQ(startsAt.count(BubblesScene::SOUND_POP), 1u);
+        ASSERT_EQ(startsAt.count(chimeCue), 1u);
+        ASSERT_EQ(startsAt.count(letterCue), 1u) << bubble->gameObject()->name();
+        const double letterAt = startsAt[letterCue];
+        EXPECT_GE(letterAt + 1e-6, startsAt[BubblesScene::SOUND_POP] + clips.Length(BubblesScene::SOUND_POP))
+            << "the letter starts once the pop has sounded";
+
+        // The timing is the game's; the letter could be any of them.
+        for (const std::string& letter : Globals::ALPHABET_ARR) {
+            for (const char* mode : {"sound", "name"}) {
+                const auto spoken = samples(letter + "_letter_" + std::string(mode) + "1");
+                ASSERT_FALSE(spoken.empty());
+                std::vector<float> under(spoken.size(), 0.0f);
+                for (const std::string& effect : {BubblesScene::SOUND_POP, chimeCue}) {
+                    const auto sound = samples(effect);
+                    const auto offset = static_cast<long>(
+                        std::lround((startsAt[effect] - letterAt) * engine::AudioClip::SAMPLE_RATE));
+                    for (std::size_t i = 0; i < under.size(); ++i) {
+                        const long at = static_cast<long>(i) - offset;
+                        if (at >= 0 && at < static_cast<long>(sound.size()))
+                            under[i] += sound[static_cast<size_t>(at)];
+                    }
+                }
+                EXPECT_LE(engine::Loudness::Measure(under), engine::Loudness::Measure(spoken) - 6)
+                    << letter << " " << mode << " after a " << (bubble->isCorrect ? "right" : "wrong")
+                    << " pop";
+            }
+        }
+    }
 }
 
 }  // namespace

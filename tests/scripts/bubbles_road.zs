@@ -1,7 +1,7 @@
 # One letter's bubbles game through the real input path: title -> interactive -> the letter's
 # game buttons -> bubbles -> pop every bubble with the letter -> celebration -> back to the row
-# with the first star lit. The second run on the same data folder starts from the stored
-# progress.
+# with the first star lit. Each popped letter is said once the pop has sounded (0.1 s after it).
+# The second run on the same data folder starts from the stored progress.
 #second-run
 #expect-trace: "kind":"event","name":"LOADED"
 #expect-trace: "kind":"screen","name":"TitleScreen"
@@ -12,6 +12,7 @@
 #expect-trace: "cue":"a_start_bubbles_sound"
 #expect-trace: "kind":"tap","name":"Bubble_
 #expect-trace: "cue":"bubble_correct"
+#expect-trace: "cue":"a_letter_sound1","delay":0.1
 #expect-trace: "cue":"a_letter_congrats1"
 #expect-trace: "kind":"event","name":"MINIGAME_COMPLETE","data":{"game":"Bubbles","letter":"a"}
 #expect-no-trace: "level":"error"
