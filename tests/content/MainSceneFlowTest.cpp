@@ -261,9 +261,6 @@ TEST(MainSceneFlowTest, CharacterMissingWhenTheSceneIsBuiltIsLoadedLaterIntoItsO
     EXPECT_EQ(loader.CharacterGOs()[3].get()->name(), "d") << "every later letter stays in its own slot";
     EXPECT_EQ(loader.CharacterGOs()[25].get()->name(), "z");
 
-    // Its template works again; playing loads "c" into slot 2, and the arrows reach it.
-    CharacterTemplates::Register("c");
-    engine::Resources::UnloadUnusedAssets();
     auto tap = [&h](const engine::Component* element) {
         const engine::Vector2 at = MainSceneWorld::ScreenCentre(element);
         engine::InputFeed::PointerDown(0, at);
@@ -271,18 +268,28 @@ TEST(MainSceneFlowTest, CharacterMissingWhenTheSceneIsBuiltIsLoadedLaterIntoItsO
         engine::InputFeed::PointerUp(0, at);
         h.RunFrames(1);
     };
+    // Play: the loading pass tries "c" and fails again; "c" stays listed for the next pass.
     h.RunFrames(2);  // the title screen is shown and starts coming in
     ASSERT_TRUE(
         h.RunUntil([&] { return title->btnGame.get()->GetComponent<engine::Image>()->raycastTarget; }, 6));
     tap(title->btnGame.get());
-    ASSERT_TRUE(h.RunUntil([&] { return loader.NumCharactersLoaded() == 26; }, 6));
+    ASSERT_TRUE(h.RunUntil([&] { return Usable(screen->arrowNextButton.get()); }, 6));
+    EXPECT_TRUE(h.HasLog(engine::LogLevel::Error, "Could not load the character Prefabs/Characters/c"));
+    EXPECT_TRUE(loader.IsWaitingToLoad(2));
+
+    // Its template works again: the next move's pass loads "c" into slot 2, and the arrows reach it.
+    CharacterTemplates::Register("c");
+    engine::Resources::UnloadUnusedAssets();
+    int ready = 0;
+    const auto id = characters->ActionCharactersReady.Add([&ready] { ++ready; });
+    tap(screen->arrowNextButton.get());
+    ASSERT_TRUE(h.RunUntil([&] { return ready == 1 && loader.IsLoaded(2); }, 4));
+    ASSERT_TRUE(h.RunUntil([&] { return Usable(screen->arrowNextButton.get()); }, 2));
+    tap(screen->arrowNextButton.get());
+    ASSERT_TRUE(h.RunUntil([&] { return ready == 2; }, 4));
+    characters->ActionCharactersReady.Remove(id);
+    EXPECT_EQ(loader.NumCharactersLoaded(), 26);
     EXPECT_EQ(loader.CharacterGOs()[2].get()->name(), "c");
-    for (int step = 0; step < 2; ++step) {
-        ASSERT_TRUE(h.RunUntil([&] { return Usable(screen->arrowNextButton.get()); }, 4));
-        tap(screen->arrowNextButton.get());
-        h.RunFor(0.2);
-    }
-    ASSERT_TRUE(h.RunUntil([&] { return Usable(screen->arrowNextButton.get()); }, 4));
     EXPECT_EQ(characters->CurrentId(), 2);
     ASSERT_NE(characters->CurrentCharacterGO(), nullptr);
     EXPECT_EQ(characters->CurrentCharacterGO()->name(), "c");
