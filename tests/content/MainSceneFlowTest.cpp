@@ -7,12 +7,15 @@
 
 #include "characters/CharacterDynamicLoader.h"
 #include "characters/NewCharacterManager.h"
+#include "content/Content.h"
 #include "content/MainScene.h"
 #include "content/MainSceneWorld.h"
 #include "content/TouchDistances.h"
+#include "content/characters/CharacterTemplates.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/input/InputFeed.h"
@@ -23,6 +26,7 @@
 #include "ui/GameButton.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSelectUI.h"
+#include "ui/ScreenManager.h"
 #include "ui/TitleScreen.h"
 #include "ui/UIManager.h"
 
@@ -234,4 +238,62 @@ TEST(MainSceneFlowTest, SwipeDistanceScalesWithTheScreen) {
                                             MainScene::SWIPE_REFERENCE_SHORT_SIDE),
                   c.pixels);
     }
+}
+
+TEST(MainSceneFlowTest, CharacterMissingWhenTheSceneIsBuiltIsLoadedLaterIntoItsOwnSlot) {
+    Harness h;
+    // The main scene as the game loads it, but "c"'s template builds nothing (a failed load).
+    Globals::Reset();
+    Manager::ResetForTests();
+    UIManager::ResetForTests();
+    ScreenManager::ResetForTests();
+    Content::RegisterAll();
+    engine::Resources::RegisterTemplate(MainScene::CHARACTERS_FOLDER + "c",
+                                        [](engine::Transform*) -> engine::GameObject* { return nullptr; });
+    engine::SceneManager::LoadScene(MainScene::NAME);
+    auto* characters = engine::GameObject::FindObjectOfType<NewCharacterManager>(true);
+    auto* title = engine::GameObject::FindObjectOfType<TitleScreen>(true);
+    auto* screen = engine::GameObject::FindObjectOfType<GameScreen>(true);
+    ASSERT_TRUE(characters && title && screen);
+    const CharacterDynamicLoader& loader = *characters->characterDynamicLoader.get();
+    ASSERT_EQ(loader.NumCharactersLoaded(), 25);
+    EXPECT_FALSE(loader.IsLoaded(2));
+    EXPECT_EQ(loader.CharacterGOs()[3].get()->name(), "d") << "every later letter stays in its own slot";
+    EXPECT_EQ(loader.CharacterGOs()[25].get()->name(), "z");
+
+    auto tap = [&h](const engine::Component* element) {
+        const engine::Vector2 at = MainSceneWorld::ScreenCentre(element);
+        engine::InputFeed::PointerDown(0, at);
+        h.RunFrames(1);
+        engine::InputFeed::PointerUp(0, at);
+        h.RunFrames(1);
+    };
+    // Play: the loading pass tries "c" and fails again; "c" stays listed for the next pass.
+    h.RunFrames(2);  // the title screen is shown and starts coming in
+    ASSERT_TRUE(
+        h.RunUntil([&] { return title->btnGame.get()->GetComponent<engine::Image>()->raycastTarget; }, 6));
+    tap(title->btnGame.get());
+    ASSERT_TRUE(h.RunUntil([&] { return Usable(screen->arrowNextButton.get()); }, 6));
+    EXPECT_TRUE(h.HasLog(engine::LogLevel::Error, "Could not load the character Prefabs/Characters/c"));
+    EXPECT_TRUE(loader.IsWaitingToLoad(2));
+
+    // Its template works again: the next move's pass loads "c" into slot 2, and the arrows reach it.
+    CharacterTemplates::Register("c");
+    engine::Resources::UnloadUnusedAssets();
+    int ready = 0;
+    const auto id = characters->ActionCharactersReady.Add([&ready] { ++ready; });
+    tap(screen->arrowNextButton.get());
+    ASSERT_TRUE(h.RunUntil([&] { return ready == 1 && loader.IsLoaded(2); }, 4));
+    ASSERT_TRUE(h.RunUntil([&] { return Usable(screen->arrowNextButton.get()); }, 2));
+    tap(screen->arrowNextButton.get());
+    ASSERT_TRUE(h.RunUntil([&] { return ready == 2; }, 4));
+    characters->ActionCharactersReady.Remove(id);
+    EXPECT_EQ(loader.NumCharactersLoaded(), 26);
+    EXPECT_EQ(loader.CharacterGOs()[2].get()->name(), "c");
+    EXPECT_EQ(characters->CurrentId(), 2);
+    ASSERT_NE(characters->CurrentCharacterGO(), nullptr);
+    EXPECT_EQ(characters->CurrentCharacterGO()->name(), "c");
+    Manager::ResetForTests();
+    UIManager::ResetForTests();
+    ScreenManager::ResetForTests();
 }
