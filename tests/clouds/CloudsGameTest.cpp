@@ -492,6 +492,10 @@ TEST_F(CloudsGameTest, ALitCloudAlwaysSpeaksAndACloudAtRestSwitchedOffStartsNoTw
     const size_t cues = h.Cues().size();
     CloudsOf(0)[0]->ToggleOnState(true, true);
     EXPECT_EQ(h.Cues().size(), cues) << "a lit cloud that was just tapped says nothing";
+    // With the parents' letter names on, a lit cloud says its letter's name.
+    saved->SetHearLetterNames(true);
+    CloudsOf(0)[1]->ToggleOnState(true, false);
+    EXPECT_EQ(h.Cues().back(), CloudsOf(0)[1]->letter + "_letter_name1");
 }
 
 TEST_F(CloudsGameTest, ATapWhileTheCycleIsPausedLeavesTheTapAreaOn) {
