@@ -1,7 +1,8 @@
 // What one garbage collection costs with the main scene loaded (the title, then the row with its
-// characters idling): the figure behind the main scene's collection interval, which must cost
-// nothing a child could notice (goal: the collection's share of the frame budget at the
-// interval stays under 0.1 %).
+// characters idling), one collection interval after the last one: the figure behind the main scene's
+// collection interval, which must cost nothing a child could notice (goal: the collections'
+// share of the running time stays under 0.1 %, and one collection under 1 ms, a sixteenth of
+// a frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,10 @@ static void BM_CollectWithTheMainScene(benchmark::State& state) {
     if (state.range(0) == 1) driver.EnterInteractiveMode();
     double seconds = 0;
     for (auto _ : state) {
+        // The frames between two collections, as the trigger spaces them (not timed).
+        state.PauseTiming();
+        driver.RunFrames(MainScene::GC_FRAME_COUNT);
+        state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
         engine::GC::Collect();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -24,7 +29,6 @@ static void BM_CollectWithTheMainScene(benchmark::State& state) {
     const double each = seconds / static_cast<double>(state.iterations());
     state.counters["interval_frames"] = MainScene::GC_FRAME_COUNT;
     state.counters["share_%"] = 100.0 * each / (MainScene::GC_FRAME_COUNT * double(engine::FRAME_SECONDS));
-    state.counters["share_at_30_frames_%"] = 100.0 * each / (30 * double(engine::FRAME_SECONDS));
 }
 BENCHMARK(BM_CollectWithTheMainScene)->Arg(0)->Arg(1)->ArgName("row")->Unit(benchmark::kMillisecond);
 

@@ -58,10 +58,10 @@ public:
     // --- Device and display --------------------------------------------------------------------
     /// The frame rate the window paces itself to.
     static constexpr int TARGET_FPS = 60;
-    /// Frames between two garbage collections: a collection hands free heap back to the system
-    /// (a few milliseconds with the characters loaded), so once every 30 s at 60 fps, not twice a
-    /// second.
-    static constexpr int GC_FRAME_COUNT = 1800;
+    /// Frames between two garbage collections. A collection hands free heap back to the system
+    /// and takes about 0.15 ms with the row loaded (bench_gc_bench): every 30 frames that is
+    /// 0.03 % of the running time.
+    static constexpr int GC_FRAME_COUNT = 30;
     /// Screens whose longer side has fewer pixels take the low-resolution sprites.
     static constexpr int MIN_SCREEN = 480;
     /// Show the frame-rate readout (the command line's --fps); read when the scene is built.

@@ -34,7 +34,9 @@ void FPSDisplay::Start() {
     box->SetAnchorMin({0, 1});
     box->SetAnchorMax({0, 1});
     box->SetPivot({0, 1});
-    box->SetSizeDelta({rect.width, rect.height});
+    // The glyphs of an h-pixel font reach below a box h high (descenders, line gap): the text's
+    // box runs on below the rectangle rather than cut them off, as an overflowing label would.
+    box->SetSizeDelta({rect.width, rect.height * LABEL_OVERFLOW});
     box->SetAnchoredPosition({rect.x, -rect.y});
     auto* text = go->AddComponent<engine::Text>();
     text->raycastTarget = false;

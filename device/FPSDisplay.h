@@ -31,6 +31,8 @@ public:
     };
     /// Above every canvas of the game.
     static constexpr int SORTING_ORDER = 32767;
+    /// The label's box is this many times the rectangle's height, so no glyph is cut off.
+    static constexpr float LABEL_OVERFLOW = 1.5f;
 
     /// Seconds: the smoothed frame time.
     float deltaTime = 0;

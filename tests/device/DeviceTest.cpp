@@ -336,7 +336,8 @@ TEST(DeviceTest, APortraitScreenGetsAReadout38PixelsHighAt5By2OverEverything) {
     EXPECT_EQ(display->style.textColor, (engine::Color{0.3f, 0.3f, 0.3f, 0.9f}));
     engine::Text* label = display->label();
     ASSERT_NE(label, nullptr);
-    // Screen pixels have their origin bottom-left: the label's top edge is 2 px below the top.
+    // Screen pixels have their origin bottom-left: the label's top edge is 2 px below the top; its
+    // box runs on below the rectangle so that no glyph of the 38 px text is cut off.
     auto corners = label->rectTransform()->GetWorldCorners();  // bl, tl, tr, br
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     for (const Vector3& p : corners) {
@@ -347,7 +348,7 @@ TEST(DeviceTest, APortraitScreenGetsAReadout38PixelsHighAt5By2OverEverything) {
     }
     EXPECT_FLOAT_EQ(left, 5);
     EXPECT_FLOAT_EQ(top, 1920 - 2);
-    EXPECT_FLOAT_EQ(top - bottom, 38);
+    EXPECT_FLOAT_EQ(top - bottom, 38 * FPSDisplay::LABEL_OVERFLOW);
     EXPECT_FLOAT_EQ(right - left, 1080);
     EXPECT_EQ(label->fontSize, 38);
     EXPECT_EQ(engine::Canvas::RootCanvasesInDrawOrder().back(), label->canvas()->rootCanvas());
