@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/input/InputFeed.h"
+#include "support/PointerWorld.h"
 #include "ui/GameSelectUI.h"
 
 using chars_test::World;
@@ -62,6 +63,7 @@ protected:
 
     testing_support::Harness h;
     World world{h};
+    testing_support::PointerWorld pointer{h, testing_support::PointerWorld::InputOnly()};
 };
 
 TEST_F(NewCharacterManagerTest, CreationSelectsAOverTheFullRow) {
@@ -128,12 +130,8 @@ TEST_F(NewCharacterManagerTest, SwipeLeftIsTheNextLetterEveryOtherSwipeThePrevio
 
 TEST_F(NewCharacterManagerTest, ADragAcrossTheScreenMovesTheRow) {
     StartInteractive();
-    engine::InputFeed::PointerDown(engine::InputFeed::MOUSE_ID, {900, 300});
+    pointer.Drag({900, 300}, {600, 320}, 1, engine::InputFeed::MOUSE_ID);
     h.RunFrames(1);
-    engine::InputFeed::PointerMove(engine::InputFeed::MOUSE_ID, {600, 320});
-    h.RunFrames(1);
-    engine::InputFeed::PointerUp(engine::InputFeed::MOUSE_ID, {600, 320});
-    h.RunFrames(2);
     EXPECT_EQ(Current(), "b");
     ASSERT_TRUE(h.RunUntil([&] { return world.charactersReady == 2; }, 3));
     EXPECT_FLOAT_EQ(world.CameraX(), 7);
@@ -354,15 +352,21 @@ TEST_F(NewCharacterManagerTest, BackToTitleResetsTheRowToA) {
     EXPECT_FALSE(world.WheelShown());
 }
 
-TEST_F(NewCharacterManagerTest, EmptySlotMadeCurrentKeepsTheBodyAndWarns) {
+TEST_F(NewCharacterManagerTest, EmptySlotMadeCurrentKeepsTheBodyAndWarnsUnlessItIsToBeLoaded) {
     row().SubGameSelected("a");
-    h.ClearLog();
-    row().SetCurrentId(20);
-    row().SetCurrentCharacter();
-    EXPECT_TRUE(
-        h.HasLog(LogLevel::Warning, "[CharacterManager] Character GO is null. The letters do not match."));
-    EXPECT_EQ(row().CurrentCharacterGO(), nullptr);
-    EXPECT_EQ(row().currentCharacterBody.get(), world.BodyOf("a"));
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "unloaded, listed for the next pass" : "empty and listed nowhere");
+        // An empty slot that no pass will fill is a mismatch between the row and its letters.
+        if (!listed) world.loader->unloadedCharactersRight.clear();
+        h.ClearLog();
+        row().SetCurrentId(20);
+        row().SetCurrentCharacter();
+        EXPECT_EQ(
+            h.HasLog(LogLevel::Warning, "[CharacterManager] Character GO is null. The letters do not match."),
+            !listed);
+        EXPECT_EQ(row().CurrentCharacterGO(), nullptr);
+        EXPECT_EQ(row().currentCharacterBody.get(), world.BodyOf("a"));
+    }
 }
 
 class MiniGameClosingTest : public NewCharacterManagerTest, public ::testing::WithParamInterface<int> {};
