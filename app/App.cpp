@@ -95,7 +95,9 @@ bool DisplayMissing() {
 
 }  // namespace
 
-App::App(CommandLine options) : options_(std::move(options)) {}
+App::App(CommandLine options) : options_(std::move(options)) {
+    MainScene::showFps = options_.fps;
+}
 App::~App() = default;
 
 int App::Run() {

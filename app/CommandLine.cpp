@@ -51,6 +51,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.fullscreen = true;
         } else if (a == "--mute") {
             c.mute = true;
+        } else if (a == "--fps") {
+            c.fps = true;
         } else if (a == "--data-dir") {
             auto v = value("a folder");
             if (!v) return std::nullopt;
@@ -175,6 +177,7 @@ std::string CommandLine::Usage() {
            "  --fullscreen              start full screen\n"
            "  --renderer KIND           software, accelerated or auto (default)\n"
            "  --mute                    no sound device (cues still keep their timing)\n"
+           "  --fps                     show the frame rate in the top-left corner\n"
            "  --headless                run without a window, on virtual time\n"
            "  --script FILE             with --headless: play a script of taps and waits\n"
            "  --trace FILE              with --script: write what happened as JSON lines\n"

@@ -29,6 +29,8 @@ struct CommandLine {
     bool fullscreen = false;
     std::string renderer = "auto";  // auto | software | accelerated
     bool mute = false;
+    /// Show the frame-rate readout.
+    bool fps = false;
     std::optional<std::string> screenshot;
     double screenshotAfter = 2.0;
     std::optional<std::string> renderCueName;

@@ -136,6 +136,27 @@ void MainArt::Register() {
             path, [draw](const std::string&) { return draw(); },
             [path] { return std::vector<std::string>{path}; });
     }
+    RegisterAtlases();
+}
+
+std::string MainArt::AtlasPath(const std::string& folder, std::string_view name) {
+    return folder + "/" + std::string(name);
+}
+
+void MainArt::RegisterAtlases() {
+    // The candy buttons at two scales, named as the buttons: "@2x" as the scene draws them, "@1x"
+    // with half the pixels each way for small screens (shown in the same rectangles).
+    const std::pair<const std::string*, float> folders[] = {{&ATLAS_2X, 1.0f}, {&ATLAS_1X, 0.5f}};
+    for (const auto& [folder, scale] : folders) {
+        for (const ButtonArt& button : Buttons()) {
+            const std::string path = AtlasPath(*folder, button.name);
+            ButtonArt art = button;
+            art.diameter *= scale;
+            engine::Resources::RegisterTextureProvider(
+                path, [art](const std::string&) { return ButtonPicture(art); },
+                [path] { return std::vector<std::string>{path}; });
+        }
+    }
 }
 
 std::vector<std::string> MainArt::AllPaths() {

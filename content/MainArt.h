@@ -51,8 +51,17 @@ public:
     /// The button's entry; null for an unknown name.
     static const ButtonArt* FindButton(std::string_view name);
 
-    /// Registers every provider above with engine::Resources.
+    /// The sprite folders of the two resolutions (see Marrowind::ChangeAtlasQuality): the candy
+    /// buttons, by button name, full size and with half the pixels.
+    static inline const std::string ATLAS_2X = "@2x";
+    static inline const std::string ATLAS_1X = "@1x";
+    /// folder + "/" + name.
+    static std::string AtlasPath(const std::string& folder, std::string_view name);
+
+    /// Registers every provider above with engine::Resources (the atlases included).
     static void Register();
+    /// Registers the two atlas folders only.
+    static void RegisterAtlases();
     /// Every path Register() serves, for a scene's preparation step.
     static std::vector<std::string> AllPaths();
 };

@@ -21,6 +21,7 @@
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
+#include "content/ShakeReaction.h"
 #include "content/TouchDistances.h"
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/trailers/TrailersContent.h"
@@ -30,6 +31,13 @@
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "core/MiniGameTable.h"
+#include "device/AutoFillSprite.h"
+#include "device/ChangeAtlasBasedUponScreen.h"
+#include "device/DetectShaking.h"
+#include "device/FPSDisplay.h"
+#include "device/GarbageCollectorTrigger.h"
+#include "device/StayAwake.h"
+#include "device/TargetFPS.h"
 #include "engine/Application.h"
 #include "engine/AsyncLoader.h"
 #include "engine/Engine.h"
@@ -149,12 +157,14 @@ struct LayerSpec {
     Vector3 scale;  // of a stretched picture
 };
 
+constexpr int SKY_SORTING = -100;
+
 void BuildWorld(Transform* camera) {
     GameObject* world = GameObject::Create("World");
     const LayerSpec layers[] = {
         // The sky moves with the camera sideways and most of the way up and down; its 8 × 512
         // gradient is stretched to 34 × 36 units.
-        {"Sky", &MainArt::SKY, 512.0f / 36.0f, 0, 4, {1, 0.85f}, -100, {60, 1, 1}},
+        {"Sky", &MainArt::SKY, 512.0f / 36.0f, 0, 4, {1, 0.85f}, SKY_SORTING, {60, 1, 1}},
         {"Clouds", &MainArt::CLOUDS, 80, MainArt::CLOUDS_TILE_WIDTH, 4.6f, {0.75f, 0.3f}, -90, {1, 1, 1}},
         {"HillsBack",
          &MainArt::HILLS_BACK,
@@ -196,6 +206,13 @@ void BuildWorld(Transform* camera) {
                 SceneBuild::Sprite(std::string(spec.name) + "Picture", layer->transform(), *spec.texture,
                                    spec.pixelsPerUnit, spec.sortingOrder);
             sprite->transform()->SetLocalScale(spec.scale);
+            if (spec.sortingOrder == SKY_SORTING) {
+                // The sky spans the view sideways on every window shape (it moves with the
+                // camera sideways); its height is kept, for the camera's climbs.
+                auto* fill = sprite->gameObject()->AddComponent<Marrowind::AutoFillSprite>();
+                fill->fillWidth = true;
+                fill->fillHeight = false;
+            }
         }
     }
 }
@@ -216,6 +233,24 @@ engine::Camera* BuildCamera() {
     controller->soundPan = MainScene::CUE_PAN;
     controller->characterStartPos = MainScene::CharacterStartPos();
     return camera;
+}
+
+// ---- Device and display ---------------------------------------------------------------------
+
+void BuildDevice() {
+    // Created before the UI: its start (the sprite resolution) comes before the buttons' starts.
+    GameObject* go = GameObject::Create("Device");
+    go->AddComponent<Marrowind::TargetFPS>()->targetFPS = MainScene::TARGET_FPS;
+    go->AddComponent<Marrowind::StayAwake>();
+    go->AddComponent<GarbageCollectorTrigger>()->frameCount = MainScene::GC_FRAME_COUNT;
+    go->AddComponent<Marrowind::ChangeAtlasBasedUponScreen>()->minScreen = MainScene::MIN_SCREEN;
+    auto* shaking = go->AddComponent<Marrowind::DetectShaking>();
+    shaking->threshold = 1.4f;
+    shaking->sampleDuration = 0.5f;
+    shaking->shakeThrottleDuration = 1;
+    auto* reaction = go->AddComponent<ShakeReaction>();
+    shaking->ShakeAction.Add(reaction, &ShakeReaction::OnShake);
+    if (MainScene::showFps) GameObject::Create("FPSDisplay")->AddComponent<FPSDisplay>();
 }
 
 // ---- The character row ----------------------------------------------------------------------
@@ -520,6 +555,7 @@ void MainScene::BuildBackdrop() {
 void MainScene::Build() {
     engine::Camera* camera = BuildCamera();
     BuildWorld(camera->transform());
+    BuildDevice();
 
     // The application manager first: the others look it up while they are created.
     GameObject* managerGo = GameObject::Create("Manager");

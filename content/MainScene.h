@@ -62,6 +62,18 @@ public:
     static inline const std::string TALLYWICK_ANDROID =
         "https://play.google.com/store/apps/details?id=com.glimmerkin.tallywick";
 
+    // --- Device and display --------------------------------------------------------------------
+    /// The frame rate the window paces itself to.
+    static constexpr int TARGET_FPS = 60;
+    /// Frames between two garbage collections. A collection hands free heap back to the system
+    /// and takes about 0.15 ms with the row loaded (bench_gc_bench): every 30 frames that is
+    /// 0.03 % of the running time.
+    static constexpr int GC_FRAME_COUNT = 30;
+    /// Screens whose longer side has fewer pixels take the low-resolution sprites.
+    static constexpr int MIN_SCREEN = 480;
+    /// Show the frame-rate readout (the command line's --fps); read when the scene is built.
+    static inline bool showFps = false;
+
     // --- Cues --------------------------------------------------------------------------------------
     static inline const std::string CUE_POP = "pop";
     static inline const std::string CUE_WHOOSH = "whoosh";

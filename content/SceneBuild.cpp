@@ -1,5 +1,6 @@
 #include "content/SceneBuild.h"
 
+#include "content/AtlasImage.h"
 #include "content/MainArt.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -69,6 +70,8 @@ engine::Button* SceneBuild::CandyButton(const std::string& name, engine::Transfo
     // A candy button darkens a touch while held; the default grey would look dirty on white icons.
     button->colors.pressedColor = engine::Color::Hex(0xDCDCDC);
     button->colors.disabledColor = engine::Color::white();
+    // On a small screen the button shows its picture from the low-resolution folder.
+    image->gameObject()->AddComponent<AtlasImage>()->spriteName = buttonName;
     return button;
 }
 

@@ -29,11 +29,17 @@ public:
     static inline const std::string DEFAULT_SHADER = "Sprites/Default";
     static inline const std::string MASK_SHADER = "Sprites/AlphaMask";
     static inline const std::string MASK_PROPERTY = "_MaskTex";
+    /// The queue of see-through pictures, where every sprite shader draws by default.
+    static constexpr int TRANSPARENT_QUEUE = 3000;
 
     /// An unknown shader name draws as DEFAULT_SHADER, with a warning.
     explicit Material(std::string shader = DEFAULT_SHADER);
 
     const std::string& shader() const { return shader_; }
+
+    /// World sprites draw in increasing render queue first (a sprite without a material counts
+    /// as TRANSPARENT_QUEUE), then by sorting layer and order (see RenderQueue).
+    int renderQueue = TRANSPARENT_QUEUE;
     /// Binds (or, with null, unbinds) a texture to a property of the shader.
     void SetTexture(std::string_view property, TexturePtr texture);
     /// Null when nothing is bound.

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
@@ -21,6 +22,7 @@ struct WorldItem {
     const SpriteRenderer* sprite = nullptr;
     const ParticleSystem* particles = nullptr;
     int layer = 0;  // object layer
+    int renderQueue = Material::TRANSPARENT_QUEUE;
     int sortingLayerValue = 0;
     int sortingOrder = 0;
     size_t hierarchyIndex = 0;
@@ -40,11 +42,12 @@ SceneContents Collect() {
                 if (!c->IsAlive() || !c->enabled()) continue;
                 if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
                     if (!r->sprite.valid()) continue;
-                    out.items.push_back(
-                        {r, nullptr, go->layer(), r->sortingLayerValue(), r->sortingOrder, index++});
+                    out.items.push_back({r, nullptr, go->layer(),
+                                         r->material ? r->material->renderQueue : Material::TRANSPARENT_QUEUE,
+                                         r->sortingLayerValue(), r->sortingOrder, index++});
                 } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
                     if (p->particleCount() == 0) continue;
-                    out.items.push_back({nullptr, p, go->layer(),
+                    out.items.push_back({nullptr, p, go->layer(), Material::TRANSPARENT_QUEUE,
                                          SortingLayer::GetLayerValueFromID(p->sortingLayerID),
                                          p->sortingOrder, index++});
                 } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get())) {
@@ -161,6 +164,7 @@ void RenderQueue::Build(DrawFrame& frame) {
             visible.push_back({&item, distance});
         }
         std::sort(visible.begin(), visible.end(), [](const Sorted& a, const Sorted& b) {
+            if (a.item->renderQueue != b.item->renderQueue) return a.item->renderQueue < b.item->renderQueue;
             if (a.item->sortingLayerValue != b.item->sortingLayerValue)
                 return a.item->sortingLayerValue < b.item->sortingLayerValue;
             if (a.item->sortingOrder != b.item->sortingOrder)

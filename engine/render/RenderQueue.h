@@ -3,12 +3,11 @@
 //
 // For each enabled camera (increasing depth; ties: the order they were enabled) it collects the
 // enabled SpriteRenderers and ParticleSystems of active objects on the camera's culling layers,
-// between its near and far planes, and sorts them: sorting layer, then sortingOrder, then the
-// farther from the camera first, then hierarchy order. Each becomes quads projected to screen
-// pixels (particles face the camera), showing the sprite's texture as its material shades it;
-// quads wholly outside the camera's pixel rect are dropped.
-// Then every root canvas (see Canvas) adds its graphics to the overlay, skipping fully
-// transparent ones.
+// between its near and far planes, and sorts them: their material's render queue, then sorting
+// layer, then sortingOrder, then the farther from the camera first, then hierarchy order. Each becomes quads
+// projected to screen pixels (particles face the camera), showing the sprite's texture as its material shades
+// it; quads wholly outside the camera's pixel rect are dropped. Then every root canvas (see Canvas) adds its
+// graphics to the overlay, skipping fully transparent ones.
 #include "engine/render/DrawFrame.h"
 
 namespace engine {

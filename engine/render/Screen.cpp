@@ -27,6 +27,7 @@ struct ScreenState {
     int width = Screen::DEFAULT_WIDTH;
     int height = Screen::DEFAULT_HEIGHT;
     float dpi = Screen::DEFAULT_DPI;
+    int sleepTimeout = Screen::SYSTEM_SETTING;
 };
 ScreenState* State() {
     if (!Engine::HasCurrent()) return nullptr;
@@ -66,6 +67,18 @@ void Screen::SetDpi(float dpi) {
         return;
     }
     if (ScreenState* s = State()) s->dpi = dpi;
+}
+
+int Screen::sleepTimeout() {
+    return State() ? State()->sleepTimeout : SYSTEM_SETTING;
+}
+
+void Screen::SetSleepTimeout(int value) {
+    if (value < SYSTEM_SETTING) {
+        Log::Warning("[Screen] Refused sleep timeout " + std::to_string(value));
+        return;
+    }
+    if (ScreenState* s = State()) s->sleepTimeout = value;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // SpriteRenderer: draws a sprite at its object's placement in the world, tinted by `color` and
 // shaded by its material when it has one (Material). Draw order among world sprites (per
-// camera): sorting layer, then sortingOrder, then the farther from the camera first; see
-// RenderQueue.
+// camera): the material's render queue, sorting layer, then sortingOrder, then the farther from
+// the camera first; see RenderQueue.
 #include <array>
 #include <string>
 #include <string_view>

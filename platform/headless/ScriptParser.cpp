@@ -156,6 +156,11 @@ public:
             if (auto e = Point(3, cmd_.to); !e.empty()) return e;
             return n == 5 ? Seconds(5, cmd_.seconds) : "";
         }
+        if (op == "shake") {
+            if (n != 1) return Usage("shake SECONDS");
+            cmd_.op = ScriptOp::Shake;
+            return Seconds(1, cmd_.seconds);
+        }
         if (op == "key") {
             if (n != 1) return Usage("key KEY");
             cmd_.op = ScriptOp::Key;
@@ -306,6 +311,8 @@ const char* ScriptParser::ToString(ScriptOp op) {
             return "drag";
         case ScriptOp::Swipe:
             return "swipe";
+        case ScriptOp::Shake:
+            return "shake";
         case ScriptOp::Key:
             return "key";
         case ScriptOp::Screenshot:

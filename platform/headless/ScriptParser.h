@@ -11,6 +11,9 @@
 //   hold NAME SECONDS             press, keep the finger down, release
 //   drag NAME TONAME [SECONDS]    a finger moved frame by frame from one object to another
 //   swipe X1 Y1 X2 Y2 [SECONDS]   the same between screen pixels
+//   shake SECONDS                 shake the device that long: the accelerometer reads SHAKE_G
+//                                 sideways, one way and the other on alternate frames, on top
+//                                 of gravity; then the device is at rest again
 //   key KEY                       escape (the back key), return, space, backspace, tab,
 //                                 left, right, up, down
 //   screenshot FILE.png           the off-screen render of the current frame
@@ -33,7 +36,21 @@
 
 namespace headless {
 
-enum class ScriptOp { Wait, Tap, TapAt, TapEach, Press, Release, Hold, Drag, Swipe, Key, Screenshot, Quit };
+enum class ScriptOp {
+    Wait,
+    Tap,
+    TapAt,
+    TapEach,
+    Press,
+    Release,
+    Hold,
+    Drag,
+    Swipe,
+    Shake,
+    Key,
+    Screenshot,
+    Quit
+};
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
@@ -45,7 +62,7 @@ struct ScriptCommand {
     std::string name{}, toName{};
     /// Screen pixels, origin bottom-left: the point of `tap X Y`; a swipe's start and end.
     engine::Vector2 from{}, to{};
-    /// Seconds: of a wait or a hold, of a drag's or swipe's movement, between tapeach taps.
+    /// Seconds: of a wait, a hold or a shake, of a drag's or swipe's movement, between tapeach taps.
     double seconds = 0;
     engine::KeyCode key = engine::KeyCode::None;
     /// Screenshot file, as written.
@@ -68,6 +85,8 @@ public:
     static constexpr double MAX_SECONDS = 24 * 60 * 60;
     /// Screen pixels are at most this far from the origin on either axis.
     static constexpr double MAX_PIXEL = 100000;
+    /// g: how hard `shake` shakes (sideways, on top of gravity's 1 g).
+    static constexpr float SHAKE_G = 2.5f;
     /// The largest script file, bytes.
     static constexpr size_t MAX_BYTES = 1u << 20;
 

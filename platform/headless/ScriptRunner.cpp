@@ -320,6 +320,16 @@ struct ScriptRunner::Impl {
                 Move(cmd.from, cmd.to, cmd.seconds);
                 return true;
             }
+            case ScriptOp::Shake: {
+                const int64_t n = FramesFor(cmd.seconds);
+                for (int64_t i = 0; i < n; ++i) {
+                    const float side = i % 2 == 0 ? ScriptParser::SHAKE_G : -ScriptParser::SHAKE_G;
+                    InputFeed::SetAcceleration({side, -1, 0});
+                    Frames(1);
+                }
+                InputFeed::SetAcceleration({0, -1, 0});
+                return true;
+            }
             case ScriptOp::Key:
                 InputFeed::KeyDown(cmd.key);
                 Frames(1);

@@ -15,7 +15,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/DrawFrameRenderer.h"
+#include "platform/sdl/SdlAccelerometer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlScreenSleep.h"
 #include "platform/sdl/SurfacePng.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -30,7 +32,8 @@ double Seconds(Clock::duration d) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string* error) {
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The screen saver is the system's until the game asks to stay awake (SdlScreenSleep).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The engine gets real touches; made-up mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -94,6 +97,8 @@ void SdlPlatform::PresentNow(engine::Engine& engine) {
 
 void SdlPlatform::Run(engine::Engine& engine) {
     SdlInput input;
+    SdlAccelerometer accelerometer;
+    SdlScreenSleep screenSleep;
     DrawFrameRenderer& drawer = *drawer_;
     drawer.Invalidate();
     TextRasterizer text;
@@ -150,6 +155,8 @@ void SdlPlatform::Run(engine::Engine& engine) {
                     break;
             }
         }
+        accelerometer.Poll();
+        screenSleep.Apply(engine::Screen::sleepTimeout());
         const bool hidden =
             (SDL_GetWindowFlags(window_->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 
