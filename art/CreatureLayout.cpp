@@ -21,13 +21,56 @@ constexpr float PROBE_MARGIN = 0.22f;
 // Notches narrower than twice this (em) are closed before the face is looked for: the top of
 // the counter of "n" and "h", the inside of the bend of "c" and "r".
 constexpr float CLOSING_RADIUS = 0.1f;
-// How much (em, over the ink's height) a higher place is preferred to an equally roomy lower one.
-constexpr float UPWARD_BIAS = 0.03f;
-// The band above the baseline where arms hang (em): the middle of the x-height.
-constexpr float SHOULDER_HEIGHT = 0.27f;
-constexpr float FEET_BAND = 0.06f;
-// How far (eye radii) the eyes' centres sit below the top edge of the shape they peek over.
-constexpr float EYE_SINK = 0.55f;
+
+// The creature's proportions: lengths in em unless they say otherwise.
+struct CreatureProportions {
+    // --- Body ---------------------------------------------------------------------------------
+    float footWidth = 0.17f;
+    float footHeight = 0.085f;
+    /// The feet lift the ink's bottom by this share of their height.
+    float bodyLiftOfFootHeight = 0.55f;
+    /// The outline: this share of the ink's height, within [outlineMin, outlineMax].
+    float outlineOfInkHeight = 0.03f;
+    float outlineMin = 0.016f, outlineMax = 0.026f;
+
+    // --- Face ---------------------------------------------------------------------------------
+    /// How much (over the ink's height) a higher place is preferred to an equally roomy lower one.
+    float faceUpwardBias = 0.03f;
+    /// Eye radius: this share of the face's room, within [eyeRadiusMin, eyeRadiusMax].
+    float eyeRadiusOfFaceRoom = 0.42f;
+    float eyeRadiusMin = 0.08f, eyeRadiusMax = 0.092f;
+    /// How far (eye radii) the eyes' centres sit below the top edge of the shape they peek over.
+    float eyeSink = 0.55f;
+    /// The eyes climb at most this many face rooms above the face (plus their sink).
+    float eyeClimbOfFaceRoom = 1.25f;
+    /// The eyes' centres stand at least this many eye radii above the face.
+    float eyeLowestAboveFace = 0.35f;
+    /// Each eye's centre this many eye radii to the side of the face's.
+    float eyeSpread = 1.08f;
+    /// The mouth's width, and its top edge under the eyes' centres, in eye radii.
+    float mouthWidthOfEyeRadius = 1.3f;
+    float mouthBelowEyes = 1.3f;
+    /// The area a clean mouth covers: half its width (in mouth widths) either side, from this far
+    /// above its top (eye radii) to this far below it (mouth widths).
+    float mouthProbeHalfWidth = 0.6f;
+    float mouthProbeAbove = 0.1f;
+    float mouthProbeBelow = 0.55f;
+    /// A mouth moves down this far at most (eye radii), in steps of mouthDropStep.
+    float mouthDropMax = 0.9f;
+    float mouthDropStep = 0.005f;
+
+    // --- Limbs --------------------------------------------------------------------------------
+    /// The band above the baseline where arms hang: the middle of the x-height.
+    float shoulderHeight = 0.27f;
+    float armLength = 0.2f, armThickness = 0.07f;
+    /// The feet stand under the ink this far above its bottom.
+    float feetBand = 0.06f;
+    /// Half the distance between the feet: that of the lowest ink's ends less feetInset, within
+    /// [feetHalfMin, feetHalfMax].
+    float feetInset = 0.05f;
+    float feetHalfMin = 0.11f, feetHalfMax = 0.3f;
+};
+constexpr CreatureProportions PROPORTIONS;
 
 constexpr float FAR = DISTANCE_FAR;
 
@@ -99,153 +142,190 @@ Mask Close(const Mask& shape, int w, int h, float radius) {
     return closed;
 }
 
-}  // namespace
+// The letter's ink measured on a raster: its largest piece, that piece with its counters filled,
+// and the filled piece with its small notches closed.
+struct GlyphRaster {
+    int w = 0, h = 0;
+    /// Glyph space (y down) → raster: add these.
+    float offsetX = 0, offsetY = 0;
+    Box ink;
+    Mask main, solid, closed;
 
-std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * w + x; }
+    float InkBottom() const { return ink.bottom(); }
+    // Raster pixel centre ↔ layout space (em, ground point origin, y up). The ground point lies
+    // under the middle of the ink box; the feet lift the ink's bottom by `bodyLift`.
+    float ToLayoutX(float rx) const { return (rx - offsetX - ink.centerX()) / PROBE_EM; }
+    float ToLayoutY(float ry, float bodyLift) const {
+        return (InkBottom() - (ry - offsetY)) / PROBE_EM + bodyLift;
+    }
+    float ToRasterX(float lx) const { return lx * PROBE_EM + offsetX + ink.centerX(); }
+    float ToRasterY(float ly, float bodyLift) const {
+        return offsetY + InkBottom() - (ly - bodyLift) * PROBE_EM;
+    }
+    /// The left and right ends of the solid shape in a row; false for a row without any.
+    bool RowExtent(int row, int& left, int& right) const {
+        left = w, right = -1;
+        if (row < 0 || row >= h) return false;
+        for (int x = 0; x < w; ++x)
+            if (solid[Index(x, row)]) left = std::min(left, x), right = std::max(right, x);
+        return right >= left;
+    }
+};
+
+std::optional<GlyphRaster> MeasureGlyph(std::string_view letter) {
     const Font font = Font::Letters(PROBE_EM, FontWeight::Bold);
     Path glyph = GlyphPath(letter, font);
     Canvas probe(1, 1);
     probe.AppendPath(glyph);
-    Box ink = probe.PathExtents();
-    if (ink.empty()) return std::nullopt;
+    GlyphRaster r;
+    r.ink = probe.PathExtents();
+    if (r.ink.empty()) return std::nullopt;
 
     const float margin = PROBE_MARGIN * PROBE_EM;
-    const int w = static_cast<int>(std::ceil(ink.width + 2 * margin));
-    const int h = static_cast<int>(std::ceil(ink.height + 2 * margin));
-    const float offsetX = margin - ink.x, offsetY = margin - ink.y;  // glyph space → raster
-    Canvas raster(w, h);
-    raster.Translate(offsetX, offsetY);
+    r.w = static_cast<int>(std::ceil(r.ink.width + 2 * margin));
+    r.h = static_cast<int>(std::ceil(r.ink.height + 2 * margin));
+    r.offsetX = margin - r.ink.x, r.offsetY = margin - r.ink.y;
+    Canvas raster(r.w, r.h);
+    raster.Translate(r.offsetX, r.offsetY);
     raster.FillPath(glyph, engine::Color::white());
     engine::TexturePtr pixels = raster.ToTexture();
 
-    Mask inkMask(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            inkMask[static_cast<size_t>(y) * w + x] = pixels->GetPixel32(x, y).a >= 128;
-    Mask main = LargestPiece(inkMask, w, h);
-    if (main.empty()) return std::nullopt;
-    Mask solid = FillHoles(main, w, h);
-    Mask closed = Close(solid, w, h, CLOSING_RADIUS * PROBE_EM);
+    Mask inkMask(static_cast<size_t>(r.w) * r.h);
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) inkMask[r.Index(x, y)] = pixels->GetPixel32(x, y).a >= 128;
+    r.main = LargestPiece(inkMask, r.w, r.h);
+    if (r.main.empty()) return std::nullopt;
+    r.solid = FillHoles(r.main, r.w, r.h);
+    r.closed = Close(r.solid, r.w, r.h, CLOSING_RADIUS * PROBE_EM);
+    return r;
+}
 
-    // Raster pixel centre → layout space (em, ground point origin, y up). The ground point lies
-    // under the middle of the ink box; the feet lift the ink's bottom by bodyLift.
-    CreatureLayout L;
-    L.footWidth = 0.17f;
-    L.footHeight = 0.085f;
-    L.bodyLift = L.footHeight * 0.55f;
-    L.inkWidth = ink.width / PROBE_EM;
-    L.inkHeight = ink.height / PROBE_EM;
+// The ink box, the lift of the feet, the outline and the baseline.
+void PlaceBody(const GlyphRaster& r, CreatureLayout& L) {
+    const CreatureProportions& P = PROPORTIONS;
+    L.footWidth = P.footWidth;
+    L.footHeight = P.footHeight;
+    L.bodyLift = L.footHeight * P.bodyLiftOfFootHeight;
+    L.inkWidth = r.ink.width / PROBE_EM;
+    L.inkHeight = r.ink.height / PROBE_EM;
     L.inkLeft = -L.inkWidth * 0.5f;
-    L.outline = std::clamp(L.inkHeight * 0.03f, 0.016f, 0.026f);
-    const float inkBottom = ink.bottom();  // glyph space, y down
-    const float inkCentreX = ink.centerX();
-    L.baseline = L.bodyLift + inkBottom / PROBE_EM;
-    auto toLayoutX = [&](float rx) { return (rx - offsetX - inkCentreX) / PROBE_EM; };
-    auto toLayoutY = [&](float ry) { return (inkBottom - (ry - offsetY)) / PROBE_EM + L.bodyLift; };
+    L.outline = std::clamp(L.inkHeight * P.outlineOfInkHeight, P.outlineMin, P.outlineMax);
+    L.baseline = L.bodyLift + r.InkBottom() / PROBE_EM;
+}
 
-    // Face: the roomiest place, higher places winning near-ties.
-    std::vector<float> room = SquaredDistanceTo(
-        [&] {
-            Mask gaps(closed.size());
-            for (size_t i = 0; i < closed.size(); ++i) gaps[i] = closed[i] ? 0 : 1;
-            return gaps;
-        }(),
-        w, h);
+// The face at the roomiest place, higher places winning near-ties; the eyes above it, the mouth
+// below them.
+void PlaceFace(const GlyphRaster& r, CreatureLayout& L) {
+    const CreatureProportions& P = PROPORTIONS;
+    const int w = r.w, h = r.h;
+    Mask gaps(r.closed.size());
+    for (size_t i = 0; i < r.closed.size(); ++i) gaps[i] = r.closed[i] ? 0 : 1;
+    std::vector<float> room = SquaredDistanceTo(gaps, w, h);
     float bestScore = -1;
     int bestIndex = -1;
     for (int y = 0; y < h; ++y) {
-        float up = std::clamp((offsetY + inkBottom - (y + 0.5f)) / ink.height, 0.0f, 1.0f);
+        float up = std::clamp((r.offsetY + r.InkBottom() - (y + 0.5f)) / r.ink.height, 0.0f, 1.0f);
         for (int x = 0; x < w; ++x) {
-            size_t i = static_cast<size_t>(y) * w + x;
-            if (!closed[i]) continue;
-            float score = std::sqrt(room[i]) + UPWARD_BIAS * PROBE_EM * up;
+            size_t i = r.Index(x, y);
+            if (!r.closed[i]) continue;
+            float score = std::sqrt(room[i]) + P.faceUpwardBias * PROBE_EM * up;
             if (score > bestScore) bestScore = score, bestIndex = static_cast<int>(i);
         }
     }
     const float faceX = (bestIndex % w) + 0.5f, faceY = (bestIndex / w) + 0.5f;
-    L.face = {toLayoutX(faceX), toLayoutY(faceY)};
+    L.face = {r.ToLayoutX(faceX), r.ToLayoutY(faceY, L.bodyLift)};
     L.faceRoom = std::sqrt(room[static_cast<size_t>(bestIndex)]) / PROBE_EM;
-    L.eyeRadius = std::clamp(L.faceRoom * 0.42f, 0.08f, 0.092f);
+    L.eyeRadius = std::clamp(L.faceRoom * P.eyeRadiusOfFaceRoom, P.eyeRadiusMin, P.eyeRadiusMax);
+
     // The eyes go up to the top of the shape above the face, peeking over its edge, so they
     // never hide what makes the letter itself (the join of "a", the bar and counter of "e").
     int topRow = bestIndex / w;
     const int faceColumn = bestIndex % w;
-    while (topRow > 0 && closed[static_cast<size_t>(topRow - 1) * w + faceColumn]) --topRow;
+    while (topRow > 0 && r.closed[r.Index(faceColumn, topRow - 1)]) --topRow;
     // Only as far as the face's own room reaches, though: the eyes of "f" stay by its bar rather
     // than climbing the stem to hide the hook that tells it from "t".
-    const float shapeTop =
-        std::min(toLayoutY(topRow + 0.5f), L.face.y + L.faceRoom * 1.25f + L.eyeRadius * EYE_SINK);
-    const float eyeY = std::max(L.face.y + L.eyeRadius * 0.35f, shapeTop - L.eyeRadius * EYE_SINK);
-    const float eyeGap = L.eyeRadius * 1.08f;
+    const float shapeTop = std::min(r.ToLayoutY(topRow + 0.5f, L.bodyLift),
+                                    L.face.y + L.faceRoom * P.eyeClimbOfFaceRoom + L.eyeRadius * P.eyeSink);
+    const float eyeY =
+        std::max(L.face.y + L.eyeRadius * P.eyeLowestAboveFace, shapeTop - L.eyeRadius * P.eyeSink);
+    const float eyeGap = L.eyeRadius * P.eyeSpread;
     L.eyeLeft = {L.face.x - eyeGap, eyeY};
     L.eyeRight = {L.face.x + eyeGap, L.eyeLeft.y};
-    L.mouthWidth = L.eyeRadius * 1.3f;
-    L.mouth = {L.face.x, L.eyeLeft.y - L.eyeRadius * 1.3f};
+    L.mouthWidth = L.eyeRadius * P.mouthWidthOfEyeRadius;
+    L.mouth = {L.face.x, L.eyeLeft.y - L.eyeRadius * P.mouthBelowEyes};
+
     // A smile drawn across the line between the letter and its tummy looks scribbled: move it
     // down (a little at most) until it lies wholly on one of them.
-    auto rasterX = [&](float lx) { return lx * PROBE_EM + offsetX + inkCentreX; };
-    auto rasterY = [&](float ly) { return offsetY + inkBottom - (ly - L.bodyLift) * PROBE_EM; };
     auto mouthIsClean = [&](float top) {
         int inkCount = 0, tummyCount = 0, total = 0;
-        const float x0 = rasterX(L.mouth.x - L.mouthWidth * 0.6f),
-                    x1 = rasterX(L.mouth.x + L.mouthWidth * 0.6f);
-        const float y0 = rasterY(top + L.eyeRadius * 0.1f), y1 = rasterY(top - L.mouthWidth * 0.55f);
+        const float x0 = r.ToRasterX(L.mouth.x - L.mouthWidth * P.mouthProbeHalfWidth),
+                    x1 = r.ToRasterX(L.mouth.x + L.mouthWidth * P.mouthProbeHalfWidth);
+        const float y0 = r.ToRasterY(top + L.eyeRadius * P.mouthProbeAbove, L.bodyLift),
+                    y1 = r.ToRasterY(top - L.mouthWidth * P.mouthProbeBelow, L.bodyLift);
         for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y) {
             for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
-                size_t i = static_cast<size_t>(y) * w + x;
+                size_t i = r.Index(x, y);
                 ++total;
-                inkCount += main[i] ? 1 : 0;
-                tummyCount += (solid[i] && !main[i]) ? 1 : 0;
+                inkCount += r.main[i] ? 1 : 0;
+                tummyCount += (r.solid[i] && !r.main[i]) ? 1 : 0;
             }
         }
         return total > 0 && (inkCount == total || tummyCount == total || inkCount + tummyCount == 0);
     };
-    for (float drop = 0; drop <= L.eyeRadius * 0.9f; drop += 0.005f) {
+    for (float drop = 0; drop <= L.eyeRadius * P.mouthDropMax; drop += P.mouthDropStep) {
         if (mouthIsClean(L.mouth.y - drop)) {
             L.mouth.y -= drop;
             break;
         }
     }
+}
 
-    // Shoulders: the solid's edges across the middle of the x-height (or of the ink, for a shape
-    // that does not reach that band).
-    auto rowExtent = [&](int row, int& left, int& right) {
-        left = w, right = -1;
-        if (row < 0 || row >= h) return false;
-        for (int x = 0; x < w; ++x)
-            if (solid[static_cast<size_t>(row) * w + x]) left = std::min(left, x), right = std::max(right, x);
-        return right >= left;
-    };
+// The shoulders at the solid's edges across the middle of the x-height (or of the ink, for a
+// shape that does not reach that band); the feet under the lowest ink, spread to its ends but
+// never closer than a foot apart.
+void PlaceLimbs(const GlyphRaster& r, CreatureLayout& L) {
+    const CreatureProportions& P = PROPORTIONS;
     int left = 0, right = 0;
-    int shoulderRow = static_cast<int>(std::floor(offsetY - SHOULDER_HEIGHT * PROBE_EM));
-    if (!rowExtent(shoulderRow, left, right)) {
-        shoulderRow = static_cast<int>(std::floor(offsetY + ink.centerY()));
-        rowExtent(shoulderRow, left, right);
+    int shoulderRow = static_cast<int>(std::floor(r.offsetY - P.shoulderHeight * PROBE_EM));
+    if (!r.RowExtent(shoulderRow, left, right)) {
+        shoulderRow = static_cast<int>(std::floor(r.offsetY + r.ink.centerY()));
+        r.RowExtent(shoulderRow, left, right);
     }
-    const float shoulderY = toLayoutY(shoulderRow + 0.5f);
+    const float shoulderY = r.ToLayoutY(shoulderRow + 0.5f, L.bodyLift);
     const float inset = L.outline * 0.5f;
-    L.shoulderLeft = {toLayoutX(left + 0.5f) + inset, shoulderY};
-    L.shoulderRight = {toLayoutX(right + 0.5f) - inset, shoulderY};
-    L.armLength = 0.2f;
-    L.armThickness = 0.07f;
+    L.shoulderLeft = {r.ToLayoutX(left + 0.5f) + inset, shoulderY};
+    L.shoulderRight = {r.ToLayoutX(right + 0.5f) - inset, shoulderY};
+    L.armLength = P.armLength;
+    L.armThickness = P.armThickness;
 
-    // Feet: under the lowest ink, spread to its ends but never closer than a foot apart.
-    int feetLeft = w, feetRight = -1;
-    const int bottomRow = static_cast<int>(std::floor(offsetY + inkBottom - 0.5f));
-    for (int y = bottomRow; y >= 0 && y > bottomRow - FEET_BAND * PROBE_EM; --y) {
-        int l = 0, r = 0;
-        if (rowExtent(y, l, r)) feetLeft = std::min(feetLeft, l), feetRight = std::max(feetRight, r);
+    int feetLeft = r.w, feetRight = -1;
+    const int bottomRow = static_cast<int>(std::floor(r.offsetY + r.InkBottom() - 0.5f));
+    for (int y = bottomRow; y >= 0 && y > bottomRow - P.feetBand * PROBE_EM; --y) {
+        int l = 0, rr = 0;
+        if (r.RowExtent(y, l, rr)) feetLeft = std::min(feetLeft, l), feetRight = std::max(feetRight, rr);
     }
-    float feetMid = 0, feetHalf = 0.11f;
+    float feetMid = 0, feetHalf = P.feetHalfMin;
     if (feetRight >= feetLeft) {
-        float l = toLayoutX(feetLeft + 0.5f), r = toLayoutX(feetRight + 0.5f);
-        feetMid = (l + r) * 0.5f;
-        feetHalf = std::clamp((r - l) * 0.5f - 0.05f, 0.11f, 0.3f);
+        float l = r.ToLayoutX(feetLeft + 0.5f), rr = r.ToLayoutX(feetRight + 0.5f);
+        feetMid = (l + rr) * 0.5f;
+        feetHalf = std::clamp((rr - l) * 0.5f - P.feetInset, P.feetHalfMin, P.feetHalfMax);
     }
     L.footLeft = {feetMid - feetHalf, L.footHeight};
     L.footRight = {feetMid + feetHalf, L.footHeight};
-    return L;
+}
+
+}  // namespace
+
+std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
+    const std::optional<GlyphRaster> raster = MeasureGlyph(letter);
+    if (!raster) return std::nullopt;
+    CreatureLayout layout;
+    PlaceBody(*raster, layout);
+    PlaceFace(*raster, layout);
+    PlaceLimbs(*raster, layout);
+    return layout;
 }
 
 }  // namespace art

@@ -21,6 +21,6 @@ public:
     static void Register();
     /// Builds one display under `parent` (the template's builder).
     static engine::GameObject* Build(engine::Transform* parent);
-    /// Picture of game id 1..4's button, unfinished or finished.
+    /// Picture of a game id's button, unfinished or finished.
     static std::string ButtonPicturePath(int gameId, bool finished);
 };

@@ -21,7 +21,7 @@ public:
     static constexpr float CAMERA_DEPTH = 1;
 
     /// Registers Globals::LevelNames[gameId − 1] as a placeholder scene, and the pictures it
-    /// uses. An id outside 1..4 logs an error and registers nothing.
+    /// uses. An id that is no row of MiniGameTable logs an error and registers nothing.
     static void Register(int gameId);
     /// Builds the scene's objects (main thread, inside the scene's build).
     static void Build(int gameId);

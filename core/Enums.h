@@ -31,7 +31,8 @@ struct Enums {
     /// Owned by the application manager, which alone changes it.
     enum class GameState : int { None = 0, Menus = 1, Song = 2, Interactive = 3, SubGame = 4 };
 
-    /// Mini-game ids, 1 to 4 everywhere (scene names, saved progress, analytics labels).
+    /// Mini-game ids, 1, 2, … as MiniGameTable lists them (scene names, saved progress,
+    /// analytics labels).
     enum class GameIDs : int { Bubbles = 1, Paint = 2, Favorites = 3, Clouds = 4 };
 
     /// The member's name exactly as declared ("Blow_Bubbles"); clip names are built from it.

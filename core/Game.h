@@ -30,7 +30,7 @@ public:
     engine::Event<> TransitionOutCompleteEvent;
 
     // --- Scene values --------------------------------------------------------------------------
-    /// Game id 1..4.
+    /// Game id: a row of MiniGameTable.
     int id = 0;
     /// The mini-game's own camera, moved by the slides.
     engine::Ref<engine::Camera> gameCamera;

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// One position per mini-game in a stored progress string ("0000" for four games).
+/// One position per mini-game of the table in a stored progress string ("0000" for four).
 size_t GameCount() {
     return static_cast<size_t>(MiniGameTable::Count());
 }

@@ -30,7 +30,7 @@ public:
 
     /// "name" when letters are spoken by name, otherwise "sound".
     std::string GetLetterNameOrSound() const;
-    /// Marks game `gameId` (1..4) of the letter as finished (the letter is lower-cased first).
+    /// Marks game `gameId` (a table row) of the letter as finished (the letter is lower-cased first).
     void SaveGameComplete(const std::string& characterLetter, int gameId);
     /// Whether that game of that letter is finished; the letter must be exactly "a".."z".
     bool GetSaveGame(const std::string& characterLetter, int gameId) const;

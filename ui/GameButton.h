@@ -1,7 +1,7 @@
 #pragma once
-// GameButton: one of a character's four game buttons, with its star (lit when that game of the
-// letter is finished), the glow behind a lit star and the sparkles shown when all four games are
-// finished. The star catches touches only while the button is shown.
+// GameButton: one of a character's game buttons (one per mini-game), with its star (lit when that
+// game of the letter is finished), the glow behind a lit star and the sparkles shown when all the
+// letter's games are finished. The star catches touches only while the button is shown.
 #include <string>
 
 #include "engine/Component.h"
@@ -25,7 +25,7 @@ public:
     /// The star unlit and lit.
     engine::SpriteRef offImage;
     engine::SpriteRef onImage;
-    /// Sparkles when all four games are finished.
+    /// Sparkles when all the letter's games are finished.
     engine::Ref<engine::ParticleSystem> particlesAllGamesComplete;
     /// Seconds of the pop in.
     float showDuration = 0.3f;

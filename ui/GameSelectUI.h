@@ -19,7 +19,7 @@ public:
     /// The delay passed with GameSelectedEvent, seconds.
     static constexpr float SELECTED_DELAY = 0.4f;
 
-    /// A game button was pressed: (letter, game id 1..4, delay in seconds).
+    /// A game button was pressed: (letter, game id, delay in seconds).
     engine::Event<const std::string&, int, float> GameSelectedEvent;
 
     // --- Scene values --------------------------------------------------------------------------
@@ -41,7 +41,7 @@ public:
     /// Finished state per button, as shown.
     std::vector<bool> gamesCompleteList;
 
-    /// All four games of the letter are finished (as last read).
+    /// Every game of the letter is finished (as last read).
     bool AllGamesComplete() const { return allGamesComplete_; }
 
     /// Stores the letter and reads the finished states.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PhysicsRaycaster.h"
 #include "minigames/CongratulationStarParticles.h"
 #include "minigames/favourites/DragItem.h"
 #include "minigames/favourites/DragParticlesController.h"
@@ -30,6 +29,7 @@
 #include "minigames/favourites/GameFavorites.h"
 #include "minigames/favourites/TargetSlots.h"
 #include "support/Harness.h"
+#include "support/PointerWorld.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -87,13 +87,9 @@ protected:
     /// The scene, not yet initialised.
     void Build(const Options& o) {
         h.engine().BeginBuild();
-        GameObject* cameraGo = GameObject::Create("GameCamera");
-        cameraGo->transform()->SetPosition({0, 0, -10});
-        camera = cameraGo->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 4;
-        cameraGo->AddComponent<engine::PhysicsRaycaster>();
-        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        pointer.emplace(h, testing_support::PointerWorldOptions{
+                               .canvas = false, .cameraName = "GameCamera", .orthographicSize = 4});
+        camera = pointer->camera;
 
         GameObject* field = GameObject::Create("Favorites");
         game = field->AddComponent<GameFavorites>();
@@ -176,27 +172,15 @@ protected:
     Vector2 ScreenOf(const DragItem* item) const { return ScreenOf(item->transform()->position()); }
     Vector2 HeartOnScreen() const { return ScreenOf(game->heartGO.get()->transform()->position()); }
 
-    void Tap(const DragItem* item, int finger = 0) {
-        const Vector2 at = ScreenOf(item);
-        engine::InputFeed::PointerDown(finger, at);
-        h.RunFrames(1);
-        engine::InputFeed::PointerUp(finger, at);
-        h.RunFrames(1);
-    }
+    void Tap(const DragItem* item, int finger = 0) { pointer->Tap(ScreenOf(item), finger); }
     /// A finger down on `from`, moved to `to` over `frames` frames, held there a few frames.
     void DragTo(Vector2 from, Vector2 to, int finger = 0, int frames = 20) {
-        engine::InputFeed::PointerDown(finger, from);
-        h.RunFrames(1);
-        for (int i = 1; i <= frames; ++i) {
-            engine::InputFeed::PointerMove(finger, Vector2::Lerp(from, to, static_cast<float>(i) / frames));
-            h.RunFrames(1);
-        }
+        pointer->Press(from, finger);
+        for (int i = 1; i <= frames; ++i)
+            pointer->Move(Vector2::Lerp(from, to, static_cast<float>(i) / frames), finger);
         h.RunFrames(10);  // the item catches up with the finger
     }
-    void Lift(Vector2 at, int finger = 0) {
-        engine::InputFeed::PointerUp(finger, at);
-        h.RunFrames(1);
-    }
+    void Lift(Vector2 at, int finger = 0) { pointer->Release(at, finger); }
     void Drag(const DragItem* item, Vector2 to, int finger = 0) {
         DragTo(ScreenOf(item), to, finger);
         Lift(to, finger);
@@ -210,6 +194,8 @@ protected:
     }
 
     Harness h;
+    /// Built with the scene: a test that destroys every root builds both again.
+    std::optional<testing_support::PointerWorld> pointer;
     engine::Camera* camera = nullptr;
     GameFavorites* game = nullptr;
     TargetSlots* slots = nullptr;
