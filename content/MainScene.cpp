@@ -21,6 +21,9 @@
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
+#include "content/ScreenShapeLayout.h"
+#include "content/TitleCharacter.h"
+#include "content/characters/CharacterTemplates.h"
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
@@ -36,10 +39,13 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/render/Animation.h"
+#include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -275,8 +281,18 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     engine::RectTransform* rect = SceneBuild::Stretch("TitleScreen", canvas);
     auto* title = rect->gameObject()->AddComponent<TitleScreen>();
 
+    // The logo and the two play buttons stand together in the middle; on a portrait screen they
+    // move up, leaving the meadow below them to the two characters.
+    engine::RectTransform* middle = SceneBuild::Rect("Middle", rect, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* shape = rect->gameObject()->AddComponent<ScreenShapeLayout>();
+    shape->placements.push_back({.rect = middle,
+                                 .anchor = {0.5f, 0.5f},
+                                 .position = {0, 0},
+                                 .portraitAnchor = {0.5f, 0.5f},
+                                 .portraitPosition = {0, MainScene::TITLE_PORTRAIT_RAISE}});
+
     // The logo: the title screen gives it its picture ("Textures/" + logoZorbly) and height.
-    engine::RectTransform* logo = SceneBuild::Rect("Logo", rect, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    engine::RectTransform* logo = SceneBuild::Rect("Logo", middle, {0.5f, 0.5f}, {0, 0}, {100, 100});
     auto* logoImage = logo->gameObject()->AddComponent<engine::Image>();
     logoImage->raycastTarget = false;
     title->logoDynamic = logoImage;
@@ -285,11 +301,12 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
 
     // The two play buttons side by side below the logo; the grown-ups' and the trailer buttons
     // small in the bottom corners, out of a child's way.
-    engine::Button* game = SceneBuild::CandyButton("PlayButton", rect, "play", {0.5f, 0.5f}, {-140, -120});
-    engine::Button* song = SceneBuild::CandyButton("SongButton", rect, "song", {0.5f, 0.5f}, {140, -120});
+    engine::Button* game = SceneBuild::CandyButton("PlayButton", middle, "play", {0.5f, 0.5f}, {-140, -120});
+    engine::Button* song = SceneBuild::CandyButton("SongButton", middle, "song", {0.5f, 0.5f}, {140, -120});
     engine::Button* parents = SceneBuild::CandyButton("ParentsButton", rect, "parents", {0, 0}, {84, 84});
     engine::Button* trailer = SceneBuild::CandyButton("TrailerButton", rect, "trailer", {1, 0}, {-84, 84});
-    engine::Button* spare = SceneBuild::CandyButton("SparePlayButton", rect, "play", {0.5f, 0.5f}, {0, -120});
+    engine::Button* spare =
+        SceneBuild::CandyButton("SparePlayButton", middle, "play", {0.5f, 0.5f}, {0, -120});
     title->btnGame = game;
     title->btnSong = song;
     title->btnParents = parents;
@@ -331,6 +348,61 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     return title;
 }
 
+/// One of the title's two characters: a stand that fits it to the window, the figure (the
+/// screen's character) at its start position on the stand, and the tap area over the figure.
+void BuildTitleCharacter(TitleScreen* title, Transform* parent, const std::string& letter, int side,
+                         engine::Canvas* canvas) {
+    const bool isA = side < 0;
+    GameObject* stand = GameObject::Create(isA ? "TitleStandA" : "TitleStandB", parent);
+    GameObject* figure = CharacterTemplates::BuildFigure(letter, "title_" + letter, stand->transform());
+    if (!figure) return;  // CharacterTemplates has said why
+    // Turned as the row turns its characters; the rig inside turns back.
+    figure->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+    const Vector2 size = CharacterTemplates::FigureSize(letter);
+
+    GameObject* tap = GameObject::Create(isA ? "TitleCharacterA" : "TitleCharacterB", figure->transform());
+    tap->SetLayer(engine::LayerMask::NameToLayer(CharacterTemplates::LAYER));
+    auto* area = tap->AddComponent<engine::BoxCollider2D>();
+    area->size = size;
+    area->offset = {0, size.y / 2};
+
+    auto* fit = stand->AddComponent<TitleCharacter>();
+    fit->figure = figure;
+    fit->player = figure->GetComponent<engine::Animation>();
+    fit->side = side;
+    fit->figureSize = size;
+    fit->viewCentre = {0, MainScene::CAMERA_Y};
+    fit->canvas = canvas;
+    fit->split = MainScene::TITLE_CHARACTER_SPLIT;
+    for (const engine::Component* clear : std::initializer_list<const engine::Component*>{
+             title->logoDynamic.get(), title->btnGame.get(), title->btnSong.get(), title->btnParents.get(),
+             title->btnTrailer.get()})
+        if (clear) fit->keepClear.emplace_back(static_cast<engine::RectTransform*>(clear->transform()));
+
+    auto* press = tap->AddComponent<PointerPressRelay>();
+    press->PointerDownEvent.Add(title,
+                                isA ? &TitleScreen::OnClickCharacterA : &TitleScreen::OnClickCharacterB);
+    press->PointerDownEvent.Add(fit, &TitleCharacter::Hop);
+
+    if (isA) {
+        title->characterA = figure;
+        title->buttonCharacterA = tap;
+        title->characterAStartPos = MainScene::TITLE_CHARACTER_A_POS;
+    } else {
+        title->characterB = figure;
+        title->buttonCharacterB = tap;
+        title->characterBStartPos = MainScene::TITLE_CHARACTER_B_POS;
+    }
+    figure->transform()->SetLocalPosition(isA ? title->characterAStartPos : title->characterBStartPos);
+}
+
+/// "a" on the left of the meadow and "z" on the right, in the world at the camera's home.
+void BuildTitleCharacters(TitleScreen* title, engine::Canvas* canvas) {
+    GameObject* root = GameObject::Create("TitleCharacters");
+    BuildTitleCharacter(title, root->transform(), "a", -1, canvas);
+    BuildTitleCharacter(title, root->transform(), "z", 1, canvas);
+}
+
 GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) {
     engine::RectTransform* rect = SceneBuild::Stretch("GameScreen", canvas);
     auto* screen = rect->gameObject()->AddComponent<GameScreen>();
@@ -342,6 +414,19 @@ GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) 
     engine::Button* random = SceneBuild::CandyButton("RandomButton", rect, "random", {1, 1}, {-84, -84});
     engine::Button* previous = SceneBuild::CandyButton("PreviousButton", rect, "left", {0, 0.5f}, {92, -60});
     engine::Button* next = SceneBuild::CandyButton("NextButton", rect, "right", {1, 0.5f}, {-92, -60});
+    // On a portrait screen the chevrons go down to the meadow's corners, below the characters'
+    // feet, where they cover no arm.
+    auto* shape = rect->gameObject()->AddComponent<ScreenShapeLayout>();
+    shape->placements.push_back({.rect = static_cast<engine::RectTransform*>(previous->transform()),
+                                 .anchor = {0, 0.5f},
+                                 .position = {92, -60},
+                                 .portraitAnchor = {0, 0},
+                                 .portraitPosition = {92, 110}});
+    shape->placements.push_back({.rect = static_cast<engine::RectTransform*>(next->transform()),
+                                 .anchor = {1, 0.5f},
+                                 .position = {-92, -60},
+                                 .portraitAnchor = {1, 0},
+                                 .portraitPosition = {-92, 110}});
     screen->homeButton = home;
     screen->backButton = back;
     screen->randomButton = random;
@@ -407,6 +492,7 @@ void BuildUI(NewCharacterManager* characters) {
 
     GameObject* canvas = SceneBuild::Canvas("UICanvas", 0, true);
     TitleScreen* title = BuildTitleScreen(canvas->transform());
+    BuildTitleCharacters(title, canvas->GetComponent<engine::Canvas>());
     GameScreen* game = BuildGameScreen(canvas->transform(), characters);
     // Last in the canvas: drawn over both screens.
     GameObject* wheel = BuildLoadingWheel(canvas->transform());
