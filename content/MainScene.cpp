@@ -19,7 +19,9 @@
 #include "characters/SwipeDetector.h"
 #include "content/MainArt.h"
 #include "content/ParallaxLayer.h"
+#include "content/WorldOverlay.h"
 #include "content/PointerPressRelay.h"
+#include "content/RisingLetterPicture.h"
 #include "content/SceneBuild.h"
 #include "content/ScreenShapeLayout.h"
 #include "content/TitleCharacter.h"
@@ -82,9 +84,11 @@ std::string RisingLetterPath(const std::string& letter) {
 }
 const std::string SIGNPOST_PICTURE = "Textures/World/Signpost";
 
-/// Rising letters: big, in front of everything in the world.
+/// Rising letters: big enough to read across a room (an "a" a quarter of the window tall), in
+/// front of everything but a pop-up (the parents area's canvas is 10).
 constexpr float LETTER_PPU = 100;
-constexpr int LETTER_SORTING = 50;
+constexpr int LETTER_SIZE = 400;
+constexpr int LETTER_OVERLAY_ORDER = 5;
 
 engine::TexturePtr SignpostPicture() {
     constexpr int W = 220, H = 260;
@@ -114,7 +118,7 @@ void RegisterTemplatePictures() {
         engine::Resources::RegisterTextureProvider(
             path,
             [letter, hue](const std::string&) {
-                return art::LetterTexture({.text = letter, .size = 220, .fill = hue});
+                return art::LetterTexture({.text = letter, .size = LETTER_SIZE, .fill = hue});
             },
             [path] { return std::vector<std::string>{path}; });
     }
@@ -124,11 +128,25 @@ void RegisterTemplatePictures() {
 }
 
 GameObject* BuildRisingLetters(Transform* parent) {
+    // The instance lives in the world, where the effect moves it; its picture is drawn in an
+    // overlay of its own, over the game buttons and the screens' buttons (not over a pop-up).
     GameObject* root = GameObject::Create("RisingLetters", parent);
+    GameObject* canvas = SceneBuild::Canvas("RisingLetterOverlay", LETTER_OVERLAY_ORDER, false);
+    engine::RectTransform* anchor = SceneBuild::Rect("Anchor", canvas->transform(), {0, 0}, {0, 0}, {10, 10});
+    engine::RectTransform* letterRect = SceneBuild::Rect("Letter", anchor, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto* image = letterRect->gameObject()->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+
+    auto* overlay = root->AddComponent<WorldOverlay>();
+    overlay->overlay = canvas;
+    overlay->anchor = anchor;
+    auto* picture = root->AddComponent<RisingLetterPicture>();
+    picture->image = image;
+    picture->canvas = canvas->GetComponent<engine::Canvas>();
+    picture->pixelsPerUnit = LETTER_PPU;
     for (const std::string& letter : Globals::ALPHABET_ARR) {
-        engine::SpriteRenderer* sprite = SceneBuild::Sprite(
-            letter, root->transform(), RisingLetterPath(letter), LETTER_PPU, LETTER_SORTING);
-        sprite->gameObject()->SetActive(false);
+        GameObject::Create(letter, root->transform())->SetActive(false);
+        picture->pictures[letter] = RisingLetterPath(letter);
     }
     return root;
 }
@@ -262,11 +280,13 @@ NewCharacterManager* BuildCharacterRow() {
 
 RisingLetter* BuildRisingLetter() {
     GameObject* go = GameObject::Create("RisingLetter");
-    // Letters rise to `distance` above this height: near the top of the row's view.
-    go->transform()->SetPosition({0, MainScene::CAMERA_Y + 1.4f, 0});
+    // A letter rises to a local height of this object's height + `distance`, so to twice the
+    // height + `distance` in the world: 4.9, where the biggest letter is still whole in the view
+    // (the camera frames 6.4 down to -1.6).
+    go->transform()->SetPosition({0, 1.0f, 0});
     auto* rising = go->AddComponent<RisingLetter>();
     rising->rotation = 20;
-    rising->distance = 2.2f;
+    rising->distance = 2.9f;
     rising->duration = 1.6f;
     rising->scale = 1;
     rising->zOffset = 1;
