@@ -1,5 +1,6 @@
 #include "content/GameSelectDisplay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -128,6 +129,18 @@ engine::GameObject* GameSelectDisplay::Build(engine::Transform* parent) {
     auto* overlay = display->AddComponent<WorldOverlay>();
     overlay->overlay = canvas;
     overlay->anchor = anchor;
+    // The four buttons and their stars stay whole on the screen: a tall letter near the top of
+    // a short window brings them down over its head rather than cutting them off.
+    overlay->keepInside = true;
+    overlay->contentMin = {1e9f, 1e9f};
+    overlay->contentMax = {-1e9f, -1e9f};
+    for (size_t index = 0; index < MiniGameTable::Rows().size(); ++index) {
+        const engine::Vector2 at = ArcPosition(index, MiniGameTable::Rows().size());
+        overlay->contentMin = {std::min(overlay->contentMin.x, at.x - BUTTON_SIDE / 2.0f),
+                               std::min(overlay->contentMin.y, at.y - BUTTON_SIDE / 2.0f)};
+        overlay->contentMax = {std::max(overlay->contentMax.x, at.x + BUTTON_SIDE / 2.0f),
+                               std::max(overlay->contentMax.y, at.y + BUTTON_SIDE / 2.0f)};
+    }
 
     const std::vector<MiniGameTable::Row>& rows = MiniGameTable::Rows();
     for (size_t index = 0; index < rows.size(); ++index) {

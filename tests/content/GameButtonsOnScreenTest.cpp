@@ -1,0 +1,83 @@
+// Every letter's four game buttons, with their stars, lie whole on the screen once they have
+// popped in, at every window shape from 21:9 to portrait (the real main scene, moved along the
+// row with the next arrow).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/NewCharacterManager.h"
+#include "content/MainSceneWorld.h"
+#include "core/Globals.h"
+#include "engine/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/GameButton.h"
+#include "ui/GameScreen.h"
+#include "ui/GameSelectUI.h"
+
+using content_test::MainSceneWorld;
+using testing_support::Harness;
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+class GameButtonsOnScreenTest : public ::testing::TestWithParam<Shape> {};
+
+/// The current letter's display once all its buttons have popped in (null until then).
+GameSelectUI* ShownDisplay(const std::string& letter) {
+    for (GameSelectUI* ui : engine::GameObject::FindObjectsOfType<GameSelectUI>()) {
+        if (ui->characterLetter != letter || ui->gameButtons.size() != 4) continue;
+        bool allIn = true;
+        for (const auto& button : ui->gameButtons) {
+            const engine::Image* star = button.get() ? button.get()->star.get() : nullptr;
+            allIn = allIn && star && std::abs(star->transform()->localScale().x - 1) < 1e-3f;
+        }
+        if (allIn) return ui;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_P(GameButtonsOnScreenTest, EveryLettersButtonsAndStarsLieWholeOnTheScreen) {
+    const Shape shape = GetParam();
+    Harness h({.frameSeconds = 1.0f / 30});
+    engine::Screen::SetResolution(shape.width, shape.height);
+    MainSceneWorld world(h);
+    ASSERT_TRUE(world.EnterInteractiveMode());
+
+    for (size_t i = 0; i < Globals::ALPHABET_ARR.size(); ++i) {
+        const std::string& letter = Globals::ALPHABET_ARR[i];
+        SCOPED_TRACE(letter);
+        if (i > 0) {
+            ASSERT_TRUE(h.RunUntil([&] { return world.game->arrowNextButton.get()->IsInteractable(); }, 4));
+            world.Tap(world.game->arrowNextButton.get());
+        }
+        GameSelectUI* display = nullptr;
+        ASSERT_TRUE(h.RunUntil([&] { return (display = ShownDisplay(letter)) != nullptr; }, 5));
+        h.RunFrames(1);  // the overlay follows the character in LateUpdate
+        for (const auto& button : display->gameButtons) {
+            const auto* star =
+                static_cast<const engine::RectTransform*>(button.get()->star.get()->transform());
+            const auto corners = star->GetWorldCorners();
+            const std::string name = button.get()->gameObject()->name();
+            EXPECT_GE(corners[0].x, 0) << name;
+            EXPECT_GE(corners[0].y, 0) << name;
+            EXPECT_LE(corners[2].x, static_cast<float>(shape.width)) << name;
+            EXPECT_LE(corners[2].y, static_cast<float>(shape.height)) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, GameButtonsOnScreenTest,
+                         ::testing::Values(Shape{1280, 800}, Shape{1280, 720}, Shape{1024, 768},
+                                           Shape{800, 1280}, Shape{2560, 1080}),
+                         [](const auto& shapeInfo) {
+                             return std::to_string(shapeInfo.param.width) + "x" +
+                                    std::to_string(shapeInfo.param.height);
+                         });
