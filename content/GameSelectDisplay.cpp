@@ -30,6 +30,9 @@ namespace Palette = art::Palette;
 constexpr int BUTTON_SIDE = 150;
 constexpr int GLOW_SIDE = 200;
 const std::string GLOW = "Textures/UI/GameButtons/Glow";
+/// Reference pixels from a top corner of the screen to the far side of the button in it (home
+/// and dice: 100 across with their shadows, centred 84 from the edges).
+constexpr float TOP_CORNER_BUTTONS = 150;
 
 /// The buttons stand on an arc around the display's point, which the Body puts a little above
 /// the character's head, so the row of buttons clears the head: reference pixels from the arc's
@@ -132,6 +135,8 @@ engine::GameObject* GameSelectDisplay::Build(engine::Transform* parent) {
     // The four buttons and their stars stay whole on the screen: a tall letter near the top of
     // a short window brings them down over its head rather than cutting them off.
     overlay->keepInside = true;
+    // The game screen's home and dice buttons hold the top corners.
+    overlay->topCorners = {TOP_CORNER_BUTTONS, TOP_CORNER_BUTTONS};
     overlay->contentMin = {1e9f, 1e9f};
     overlay->contentMax = {-1e9f, -1e9f};
     for (size_t index = 0; index < MiniGameTable::Rows().size(); ++index) {

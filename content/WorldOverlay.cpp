@@ -25,7 +25,10 @@ void WorldOverlay::Place() {
         const float width = static_cast<float>(engine::Screen::width()) / scale;
         const float height = static_cast<float>(engine::Screen::height()) / scale;
         at.x = std::min(std::max(at.x, screenMargin - contentMin.x), width - screenMargin - contentMax.x);
-        at.y = std::min(std::max(at.y, screenMargin - contentMin.y), height - screenMargin - contentMax.y);
+        float top = height - screenMargin;
+        const float left = at.x + contentMin.x, right = at.x + contentMax.x;
+        if (left < topCorners.x || right > width - topCorners.x) top = height - topCorners.y - screenMargin;
+        at.y = std::min(std::max(at.y, screenMargin - contentMin.y), top - contentMax.y);
     }
     a->SetAnchoredPosition(at);
 }

@@ -32,6 +32,9 @@ public:
     engine::Vector2 contentMin{};
     engine::Vector2 contentMax{};
     float screenMargin = 8;
+    /// Canvas units of the screen's top corners held by other buttons (width, height): content
+    /// that reaches across a corner's width stays below it.
+    engine::Vector2 topCorners{};
 
     /// Puts the anchor over the world point now (nothing without a main camera).
     void Place();
