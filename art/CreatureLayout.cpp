@@ -28,6 +28,8 @@ constexpr float SHOULDER_HEIGHT = 0.27f;
 constexpr float FEET_BAND = 0.06f;
 // How far (eye radii) the eyes' centres sit below the top edge of the shape they peek over.
 constexpr float EYE_SINK = 0.55f;
+/// How far under the middle of its bar the eyes of "f" sit, in eye radii.
+constexpr float F_EYES_UNDER_BAR = 1.2f;
 
 constexpr float FAR = DISTANCE_FAR;
 
@@ -175,7 +177,10 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     // than climbing the stem to hide the hook that tells it from "t".
     const float shapeTop =
         std::min(toLayoutY(topRow + 0.5f), L.face.y + L.faceRoom * 1.25f + L.eyeRadius * EYE_SINK);
-    const float eyeY = std::max(L.face.y + L.eyeRadius * 0.35f, shapeTop - L.eyeRadius * EYE_SINK);
+    float eyeY = std::max(L.face.y + L.eyeRadius * 0.35f, shapeTop - L.eyeRadius * EYE_SINK);
+    // An "f" keeps its eyes under its bar: over the bar they hide the curl of the hook, and what
+    // is left of it (a flat wedge) reads like the top of a "t".
+    if (letter == "f") eyeY = L.face.y - L.eyeRadius * F_EYES_UNDER_BAR;
     const float eyeGap = L.eyeRadius * 1.08f;
     L.eyeLeft = {L.face.x - eyeGap, eyeY};
     L.eyeRight = {L.face.x + eyeGap, L.eyeLeft.y};
