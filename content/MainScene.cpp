@@ -17,6 +17,7 @@
 #include "characters/RisingLetter.h"
 #include "characters/SongModeWrapper.h"
 #include "characters/SwipeDetector.h"
+#include "content/HoldRing.h"
 #include "content/MainArt.h"
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
@@ -83,12 +84,30 @@ std::string RisingLetterPath(const std::string& letter) {
     return "Textures/RisingLetters/" + letter;
 }
 const std::string SIGNPOST_PICTURE = "Textures/World/Signpost";
+/// The ring that fills around the parents button while it is held.
+const std::string HOLD_RING_PICTURE = "Textures/UI/HoldRing";
+constexpr int HOLD_RING_SIDE = 132;
+
+engine::TexturePtr HoldRingPicture() {
+    art::Canvas canvas(HOLD_RING_SIDE, HOLD_RING_SIDE);
+    const float c = HOLD_RING_SIDE / 2.0f;
+    canvas.NewPath();
+    canvas.AppendCircle(c, c, c - 9);
+    canvas.Stroke(art::Palette::Darken(art::Palette::STAR_GOLD, 0.25f), {.width = 14});
+    canvas.NewPath();
+    canvas.AppendCircle(c, c, c - 9);
+    canvas.Stroke(art::Palette::STAR_GOLD, {.width = 9});
+    canvas.NewPath();
+    return canvas.ToTexture("hold ring");
+}
 
 /// Rising letters: big enough to read across a room (an "a" a quarter of the window tall), in
 /// front of everything but a pop-up (the parents area's canvas is 10).
 constexpr float LETTER_PPU = 100;
 constexpr int LETTER_SIZE = 400;
 constexpr int LETTER_OVERLAY_ORDER = 5;
+/// Reference pixels from the screen's bottom edge to the loading wheel's centre.
+constexpr float LOADING_WHEEL_Y = 80;
 
 engine::TexturePtr SignpostPicture() {
     constexpr int W = 220, H = 260;
@@ -125,6 +144,9 @@ void RegisterTemplatePictures() {
     engine::Resources::RegisterTextureProvider(
         SIGNPOST_PICTURE, [](const std::string&) { return SignpostPicture(); },
         [] { return std::vector<std::string>{SIGNPOST_PICTURE}; });
+    engine::Resources::RegisterTextureProvider(
+        HOLD_RING_PICTURE, [](const std::string&) { return HoldRingPicture(); },
+        [] { return std::vector<std::string>{HOLD_RING_PICTURE}; });
 }
 
 GameObject* BuildRisingLetters(Transform* parent) {
@@ -347,6 +369,18 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     hold->PointerUpEvent.Add(title, &TitleScreen::OnGrownUpsRelease);
     auto* holdScale = parents->gameObject()->AddComponent<BtnScale>();
     holdScale->scaleDown = {0.88f, 0.88f, 1};
+    // A golden ring fills around it while it is held, over the time the hold takes.
+    engine::Image* ringImage =
+        SceneBuild::Picture("HoldRing", parents->transform(), HOLD_RING_PICTURE, {0.5f, 0.5f}, {0, 0});
+    ringImage->raycastTarget = false;
+    ringImage->type = engine::Image::Type::Filled;
+    ringImage->fillMethod = engine::Image::FillMethod::Radial360;
+    ringImage->fillOrigin = 2;  // from the top, clockwise
+    auto* ring = parents->gameObject()->AddComponent<HoldRing>();
+    ring->ring = ringImage;
+    ring->holdSeconds = 2;
+    hold->PointerDownEvent.Add(ring, &HoldRing::OnPress);
+    hold->PointerUpEvent.Add(ring, &HoldRing::OnRelease);
     // The film button opens the game trailer (its launcher plays the press cue) and stays locked
     // a moment so taps cannot pile up; the downloaded trailer button waits in the top-right
     // corner until the content server has answered.
@@ -355,7 +389,7 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     TrailersContent::WireGameTrailerButton(trailer, MainScene::CUE_POP);
     title->btnTrailerNew = TrailersContent::BuildDownloadedTrailerButton(rect, MainScene::CUE_POP);
 
-    title->parentsHoldDuration = 2;
+    title->parentsHoldDuration = ring->holdSeconds;
     title->durationIn = 0.5f;
     title->durationOut = 0.4f;
     title->durationOutRandom = 0.2f;
@@ -495,8 +529,9 @@ GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) 
 }
 
 GameObject* BuildLoadingWheel(Transform* canvas) {
+    // Low in the meadow, under the chosen character's feet: never over its face.
     engine::Image* wheel =
-        SceneBuild::Picture("LoadingWheel", canvas, MainArt::LOADING_WHEEL, {0.5f, 0.5f}, {0, -40});
+        SceneBuild::Picture("LoadingWheel", canvas, MainArt::LOADING_WHEEL, {0.5f, 0}, {0, LOADING_WHEEL_Y});
     wheel->raycastTarget = false;
     wheel->gameObject()->AddComponent<LoaderWheelSpin>()->speed = 0.8f;
     return wheel->gameObject();
@@ -564,6 +599,7 @@ void MainScene::Prepare() {
     for (unsigned k = 0; k < std::clamp(cores - 1, 1u, PREPARE_THREADS); ++k)
         threads.push_back(engine::AsyncLoader::RunOnThread(engine, drawCharacters));
     for (const std::string& path : MainArt::AllPaths()) engine::Resources::LoadTexture(path);
+    engine::Resources::LoadTexture(HOLD_RING_PICTURE);
     engine::Resources::LoadTemplate(LETTERS_TEMPLATE);
     drawCharacters();  // what is left
     for (auto& t : threads)

@@ -14,6 +14,7 @@
 #include "core/Manager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/input/InputFeed.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/GameScreen.h"
 #include "ui/TitleScreen.h"
+#include "ui/UIManager.h"
 
 using content_test::MainSceneWorld;
 using testing_support::Harness;
@@ -161,4 +163,47 @@ TEST(TitleCharactersTest, ATapMakesTheLetterRiseAndSaysItOnceTheTitleHasComeIn) 
     world.Tap(CentreOf(BoxOf(title->buttonCharacterB.get())));
     EXPECT_EQ(h.CueCount("z_letter_sound1"), 1u);
     EXPECT_EQ(world.ProblemCount(), 0u) << world.Problems();
+}
+
+TEST(TitleParentsButtonTest, ARingFillsAroundItWhileItIsHeldAndEmptiesAtTheRelease) {
+    Harness h;
+    MainSceneWorld world(h);
+    ASSERT_TRUE(h.RunUntil([&] { return world.TitleTouchable(); }, 4));
+    auto* ringObject = world.title->btnParents.get()->transform()->Find("HoldRing");
+    ASSERT_NE(ringObject, nullptr);
+    const auto* ring = ringObject->gameObject()->GetComponent<engine::Image>();
+    EXPECT_FALSE(ring->enabled()) << "no ring before a press";
+
+    const engine::Vector2 at = MainSceneWorld::ScreenCentre(world.title->btnParents.get());
+    engine::InputFeed::PointerDown(0, at);
+    h.RunFor(1);
+    EXPECT_TRUE(ring->enabled());
+    EXPECT_NEAR(ring->fillAmount, 0.5f, 0.05f);  // half of the two seconds
+    engine::InputFeed::PointerUp(0, at);
+    h.RunFrames(2);
+    EXPECT_FALSE(ring->enabled());
+    EXPECT_EQ(ring->fillAmount, 0);
+}
+
+TEST(RowLayoutTest, TheLoadingWheelStaysOffTheChosenCharactersFaceAtEveryShape) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{1280, 800}, Shape{800, 1280}, Shape{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        Harness h;
+        engine::Screen::SetResolution(shape.width, shape.height);
+        MainSceneWorld world(h);
+        ASSERT_TRUE(world.EnterInteractiveMode());
+        engine::GameObject* wheel = world.ui->loadingWheel.get();
+        ASSERT_NE(wheel, nullptr);
+        const auto corners = static_cast<const engine::RectTransform*>(wheel->transform())->GetWorldCorners();
+        const engine::Transform* a = world.characters->transform()->Find("Characters")->Find("a");
+        ASSERT_NE(a, nullptr);
+        const engine::Transform* face = a->Find("rig")->Find("pivot")->Find("body")->Find("face");
+        ASSERT_NE(face, nullptr);
+        const engine::Vector3 eyes = engine::Camera::main()->WorldToScreenPoint(face->position());
+        // The wheel's top edge is below the face, with room for the eyes (a tenth of the height).
+        EXPECT_LT(corners[2].y, eyes.y - static_cast<float>(shape.height) / 10);
+    }
 }
