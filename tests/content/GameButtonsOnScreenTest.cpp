@@ -3,12 +3,15 @@
 // row with the next arrow).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "characters/NewCharacterManager.h"
+#include "content/GameSelectDisplay.h"
 #include "content/MainSceneWorld.h"
 #include "core/Globals.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,6 +74,32 @@ TEST_P(GameButtonsOnScreenTest, EveryLettersButtonsAndStarsLieWholeOnTheScreen) 
             EXPECT_LE(corners[2].x, static_cast<float>(shape.width)) << name;
             EXPECT_LE(corners[2].y, static_cast<float>(shape.height)) << name;
         }
+    }
+}
+
+TEST(GameButtonPictureTest, EachGamesPictureStandsOutFromItsDisc) {
+    // The middle of the button (the picture) against the disc around it: at least a sixteenth
+    // of the middle (the see-through bubbles are sparse there) differs from the disc by a fifth
+    // of the luminance range. (A white cloud on a pale teal disc: none of it.)
+    Harness h;
+    MainSceneWorld world(h);
+    auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (int id = 1; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        engine::TexturePtr t =
+            engine::Resources::LoadTexture(GameSelectDisplay::ButtonPicturePath(id, false));
+        ASSERT_TRUE(t);
+        const int c = t->width() / 2;
+        const float r = t->width() * 0.4f;
+        // Inside the disc, outside the picture, left and right of it.
+        const float disc = (luminance(t->GetPixel(static_cast<int>(c - r * 0.77f), c - 4)) +
+                            luminance(t->GetPixel(static_cast<int>(c + r * 0.77f), c - 4))) /
+                           2;
+        int differs = 0, all = 0;
+        for (int y = c - 24; y < c + 16; ++y)
+            for (int x = c - 20; x < c + 20; ++x, ++all)
+                differs += std::abs(luminance(t->GetPixel(x, y)) - disc) >= 0.2f;
+        EXPECT_GE(differs * 16, all) << differs << " of " << all;
     }
 }
 
