@@ -105,7 +105,7 @@ TEST(GameButtonPictureTest, EachGamesPictureStandsOutFromItsDisc) {
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, GameButtonsOnScreenTest,
                          ::testing::Values(Shape{1280, 800}, Shape{1280, 720}, Shape{1024, 768},
-                                           Shape{800, 1280}, Shape{2560, 1080}),
+                                           Shape{800, 1280}, Shape{2560, 1080}, Shape{2560, 1600}),
                          [](const auto& shapeInfo) {
                              return std::to_string(shapeInfo.param.width) + "x" +
                                     std::to_string(shapeInfo.param.height);
