@@ -83,7 +83,7 @@ void RisingLetter::CreateLetter(const std::string& letter) {
             .SetFrom(0.0f);
         // Quick off the touch point (the face that was tapped), easing out near the top.
         Tween::MoveLocalY(instance, transform()->position().y + distance, duration)
-            .SetEase(engine::EaseType::EaseOutQuart);
+            .SetEase(engine::EaseType::EaseOutExpo);
         Tween::Rotate(instance, Vector3{0, 0, angle}, duration).SetDestroyOnComplete();
     }
     Globals::PlayLetterSoundOrName(letter);

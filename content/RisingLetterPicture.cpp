@@ -1,8 +1,11 @@
 #include "content/RisingLetterPicture.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 
 void RisingLetterPicture::LateUpdate() {
+    age_ += engine::Time::deltaTime();
     Follow();
 }
 
@@ -54,5 +58,7 @@ void RisingLetterPicture::Follow() {
     const engine::Vector3 scale = t->lossyScale();
     rect->SetLocalScale({scale.x, scale.y, 1});
     rect->SetLocalRotation(engine::Quaternion::Euler(0, 0, t->eulerAngles().z));
+    const float settled = settleSeconds > 0 ? std::clamp(age_ / settleSeconds, 0.0f, 1.0f) : 1.0f;
+    rect->SetPivot({0.5f, 0.5f * settled * settled * (3 - 2 * settled)});
     picture->SetAlpha(alpha_);
 }

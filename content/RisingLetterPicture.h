@@ -8,7 +8,8 @@
 // opacity that fades set on it (it is the instance's fading target).
 //
 // Size: a picture of P texture pixels stands P / pixelsPerUnit world units at scale 1, whatever
-// the screen.
+// the screen. A new letter stands on its point (the touch), above the finger and the face it
+// touched, and settles to be centred on it over `settleSeconds` while it rises.
 #include <map>
 #include <string>
 
@@ -31,6 +32,7 @@ public:
     std::map<std::string, std::string> pictures;
     /// Texture pixels per world unit.
     float pixelsPerUnit = 100;
+    float settleSeconds = 0.5f;
 
     float GetAlpha() const override { return alpha_; }
     void SetAlpha(float alpha) override { alpha_ = alpha; }
@@ -42,5 +44,6 @@ public:
 
 private:
     float alpha_ = 1;
+    float age_ = 0;
     std::string shown_;
 };
