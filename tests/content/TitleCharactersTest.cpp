@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/InputFeed.h"
+#include "engine/render/Animation.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -206,4 +207,17 @@ TEST(RowLayoutTest, TheLoadingWheelStaysOffTheChosenCharactersFaceAtEveryShape) 
         // The wheel's top edge is below the face, with room for the eyes (a tenth of the height).
         EXPECT_LT(corners[2].y, eyes.y - static_cast<float>(shape.height) / 10);
     }
+}
+
+TEST(TitleCharactersTest, IdleAndWaveNowAndThenWhileTheTitleWaits) {
+    Harness h;
+    MainSceneWorld world(h);
+    ASSERT_TRUE(h.RunUntil([&] { return world.TitleTouchable(); }, 4));
+    const auto* clips = world.title->characterA.get()->GetComponent<engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsPlaying("title_a@idle"));
+    // Waves come every 6 to 11 s, and the idle comes back after each.
+    bool waved = false;
+    ASSERT_TRUE(h.RunUntil([&] { return waved = waved || clips->IsPlaying("title_a@wave"); }, 12));
+    EXPECT_TRUE(h.RunUntil([&] { return clips->IsPlaying("title_a@idle"); }, 5));
 }
