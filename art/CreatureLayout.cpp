@@ -47,6 +47,8 @@ struct CreatureProportions {
     float eyeLowestAboveFace = 0.35f;
     /// Each eye's centre this many eye radii to the side of the face's.
     float eyeSpread = 1.08f;
+    /// How far under the middle of its bar the eyes of "f" sit, in eye radii.
+    float fEyesUnderBar = 1.2f;
     /// The mouth's width, and its top edge under the eyes' centres, in eye radii.
     float mouthWidthOfEyeRadius = 1.3f;
     float mouthBelowEyes = 1.3f;
@@ -216,7 +218,7 @@ void PlaceBody(const GlyphRaster& r, CreatureLayout& L) {
 
 // The face at the roomiest place, higher places winning near-ties; the eyes above it, the mouth
 // below them.
-void PlaceFace(const GlyphRaster& r, CreatureLayout& L) {
+void PlaceFace(std::string_view letter, const GlyphRaster& r, CreatureLayout& L) {
     const CreatureProportions& P = PROPORTIONS;
     const int w = r.w, h = r.h;
     Mask gaps(r.closed.size());
@@ -247,8 +249,10 @@ void PlaceFace(const GlyphRaster& r, CreatureLayout& L) {
     // than climbing the stem to hide the hook that tells it from "t".
     const float shapeTop = std::min(r.ToLayoutY(topRow + 0.5f, L.bodyLift),
                                     L.face.y + L.faceRoom * P.eyeClimbOfFaceRoom + L.eyeRadius * P.eyeSink);
-    const float eyeY =
-        std::max(L.face.y + L.eyeRadius * P.eyeLowestAboveFace, shapeTop - L.eyeRadius * P.eyeSink);
+    float eyeY = std::max(L.face.y + L.eyeRadius * P.eyeLowestAboveFace, shapeTop - L.eyeRadius * P.eyeSink);
+    // An "f" keeps its eyes under its bar: over the bar they hide the curl of the hook, and what
+    // is left of it (a flat wedge) reads like the top of a "t".
+    if (letter == "f") eyeY = L.face.y - L.eyeRadius * P.fEyesUnderBar;
     const float eyeGap = L.eyeRadius * P.eyeSpread;
     L.eyeLeft = {L.face.x - eyeGap, eyeY};
     L.eyeRight = {L.face.x + eyeGap, L.eyeLeft.y};
@@ -323,7 +327,7 @@ std::optional<CreatureLayout> ComputeCreatureLayout(std::string_view letter) {
     if (!raster) return std::nullopt;
     CreatureLayout layout;
     PlaceBody(*raster, layout);
-    PlaceFace(*raster, layout);
+    PlaceFace(letter, *raster, layout);
     PlaceLimbs(*raster, layout);
     return layout;
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "art/DistanceField.h"
 #include "art/Letters.h"
 #include "engine/Log.h"
 
@@ -30,6 +33,58 @@ struct Piece {
     Color color;
     float angle = 0;
 };
+
+/// Closing radius of the sticker, as a share of its edge width.
+constexpr float STICKER_CLOSING = 0.6f;
+
+/// Morphological closing of the sticker's opaque pixels by a disc of `radius` pixels: the closed
+/// shape becomes opaque white; its soft outer edge stays as it is.
+void CloseSticker(engine::Texture& sticker, float radius) {
+    const int w = sticker.width(), h = sticker.height();
+    std::vector<uint8_t> shape(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) shape[static_cast<size_t>(y) * w + x] = sticker.GetPixel32(x, y).a >= 128;
+    const float r2 = radius * radius;
+    // Grow by the radius, then shrink back by it.
+    const std::vector<float> toShape = SquaredDistanceField(shape, w, h);
+    std::vector<uint8_t> outside(shape.size());
+    for (size_t i = 0; i < shape.size(); ++i) outside[i] = toShape[i] > r2 ? 1 : 0;
+    const std::vector<float> toOutside = SquaredDistanceField(outside, w, h);
+    // The closed shape's edge is `radius` from the outside; its opacity ramps up over a pixel
+    // and a half inward from there (a soft edge), never below what the sticker had.
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + x;
+            if (toOutside[i] <= r2) continue;
+            const float inward = std::sqrt(toOutside[i]) - radius;
+            const auto alpha = static_cast<uint8_t>(std::lround(255 * std::clamp(inward / 1.5f, 0.0f, 1.0f)));
+            const engine::Color32 was = sticker.GetPixel32(x, y);
+            if (alpha > was.a) sticker.SetPixel32(x, y, {255, 255, 255, alpha});
+        }
+    }
+    // A gap the closing has shut at its mouth but not filled would be a hole: fill every pixel
+    // (its soft rim too) that cannot be reached from the border without crossing opaque sticker.
+    std::vector<uint8_t> reached(shape.size(), 0);
+    std::vector<int> stack;
+    auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const size_t i = static_cast<size_t>(y) * w + x;
+        if (reached[i] || sticker.GetPixel32(x, y).a == 255) return;
+        reached[i] = 1;
+        stack.push_back(static_cast<int>(i));
+    };
+    for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
+    for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const int x = i % w, y = i / w;
+        visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!reached[static_cast<size_t>(y) * w + x]) sticker.SetPixel32(x, y, {255, 255, 255, 255});
+}
 
 }  // namespace
 
@@ -72,6 +127,21 @@ engine::TexturePtr WordmarkTexture(const WordmarkStyle& style) {
         k.Rotate(p.angle);
         k.Translate(-p.ink.centerX(), -p.ink.centerY());
     };
+    // The white sticker under the letters: every letter's edge, drawn apart from the letters
+    // and then closed, so the narrow slivers left between two edges (in a counter, between two
+    // letters leaning apart) are white too rather than seams.
+    Canvas band(w, h);
+    band.Translate(margin - all.x, margin - all.y);
+    for (const auto& p : pieces) {
+        band.Save();
+        place(band, p);
+        band.StrokePath(p.path, Color::white(), {.width = (edge + outline) * 2});
+        band.Fill(Color::white());
+        band.Restore();
+    }
+    engine::TexturePtr sticker = band.ToTexture("wordmark sticker");
+    CloseSticker(*sticker, edge * STICKER_CLOSING);
+
     c.DrawWithShadow(
         {.offsetX = 0,
          .offsetY = font.size * 0.04f,
@@ -80,13 +150,7 @@ engine::TexturePtr WordmarkTexture(const WordmarkStyle& style) {
          .color = Palette::WithAlpha(Color::Hex(0x1F2A44), 0.3f)},
         [&](Canvas& k) {
             // All white edges first, so a letter's edge never covers its neighbour.
-            for (const auto& p : pieces) {
-                k.Save();
-                place(k, p);
-                k.StrokePath(p.path, Color::white(), {.width = (edge + outline) * 2});
-                k.Fill(Color::white());
-                k.Restore();
-            }
+            k.DrawTexture(*sticker, all.x - margin, all.y - margin);
             for (const auto& p : pieces) {
                 k.Save();
                 place(k, p);

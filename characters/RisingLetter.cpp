@@ -81,7 +81,9 @@ void RisingLetter::CreateLetter(const std::string& letter) {
             .SetEase(engine::EaseType::EaseOutSine)
             .SetIncludeChildren()
             .SetFrom(0.0f);
-        Tween::MoveLocalY(instance, transform()->position().y + distance, duration);
+        // Quick off the touch point (the face that was tapped), easing out near the top.
+        Tween::MoveLocalY(instance, transform()->position().y + distance, duration)
+            .SetEase(engine::EaseType::EaseOutExpo);
         Tween::Rotate(instance, Vector3{0, 0, angle}, duration).SetDestroyOnComplete();
     }
     Globals::PlayLetterSoundOrName(letter);

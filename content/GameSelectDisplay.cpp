@@ -1,5 +1,6 @@
 #include "content/GameSelectDisplay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -29,6 +30,14 @@ namespace Palette = art::Palette;
 constexpr int BUTTON_SIDE = 150;
 constexpr int GLOW_SIDE = 200;
 const std::string GLOW = "Textures/UI/GameButtons/Glow";
+/// The disc is the rim colour lightened this much; for a picture paler than PALE_EMOJI
+/// (luminance 0..1), only DEEP_DISC_TINT.
+constexpr float DISC_TINT = 0.82f;
+constexpr float DEEP_DISC_TINT = 0.05f;
+constexpr float PALE_EMOJI = 0.75f;
+/// Reference pixels from a top corner of the screen to the far side of the button in it (home
+/// and dice: 100 across with their shadows, centred 84 from the edges).
+constexpr float TOP_CORNER_BUTTONS = 150;
 
 /// The buttons stand on an arc around the display's point, which the Body puts a little above
 /// the character's head, so the row of buttons clears the head: reference pixels from the arc's
@@ -52,14 +61,31 @@ MiniGameButtonLook LookOf(int gameId) {
     return {.emoji = "\xE2\xAD\x90", .rim = Palette::BUTTON_BLUE};  // a star
 }
 
+/// Mean luminance (0..1) of the emoji's inked pixels.
+float EmojiLuminance(const std::string& emoji) {
+    engine::TexturePtr t = art::EmojiTexture({.text = emoji.c_str(), .size = 64, .halo = 0});
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < (t ? t->height() : 0); ++y)
+        for (int x = 0; x < t->width(); ++x) {
+            const engine::Color p = t->GetPixel(x, y);
+            if (p.a < 0.5f) continue;
+            sum += 0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b;
+            ++count;
+        }
+    return count > 0 ? static_cast<float>(sum / count) : 0.5f;
+}
+
 engine::TexturePtr ButtonPicture(int gameId, bool finished) {
     const MiniGameButtonLook look = LookOf(gameId);
     art::Canvas canvas(BUTTON_SIDE, BUTTON_SIDE);
     const float c = BUTTON_SIDE / 2.0f, r = BUTTON_SIDE * 0.4f;
+    // A pale picture (a white cloud) gets a deeper disc, so it stands out as well as the others.
+    const float discTint = EmojiLuminance(look.emoji) > PALE_EMOJI ? DEEP_DISC_TINT : DISC_TINT;
     canvas.DrawWithShadow({.offsetX = 0, .offsetY = 4, .blur = 7, .color = {0.15f, 0.2f, 0.35f, 0.3f}},
                           [&](art::Canvas& k) {
                               k.FillCircle(c, c - 2, r, Palette::Darken(look.rim, 0.15f));
-                              k.FillCircle(c, c - 4, r * 0.86f, Palette::Lighten(look.rim, 0.82f));
+                              k.FillCircle(c, c - 4, r * 0.86f, Palette::Lighten(look.rim, discTint));
                           });
     art::DrawEmoji(canvas, c, c - 4, r * 1.25f, {.text = look.emoji.c_str(), .size = 128, .halo = 0});
     art::DrawStar(canvas, c + r * 0.72f, c - r * 0.72f, r * 0.42f,
@@ -128,6 +154,20 @@ engine::GameObject* GameSelectDisplay::Build(engine::Transform* parent) {
     auto* overlay = display->AddComponent<WorldOverlay>();
     overlay->overlay = canvas;
     overlay->anchor = anchor;
+    // The four buttons and their stars stay whole on the screen: a tall letter near the top of
+    // a short window brings them down over its head rather than cutting them off.
+    overlay->keepInside = true;
+    // The game screen's home and dice buttons hold the top corners.
+    overlay->topCorners = {TOP_CORNER_BUTTONS, TOP_CORNER_BUTTONS};
+    overlay->contentMin = {1e9f, 1e9f};
+    overlay->contentMax = {-1e9f, -1e9f};
+    for (size_t index = 0; index < MiniGameTable::Rows().size(); ++index) {
+        const engine::Vector2 at = ArcPosition(index, MiniGameTable::Rows().size());
+        overlay->contentMin = {std::min(overlay->contentMin.x, at.x - BUTTON_SIDE / 2.0f),
+                               std::min(overlay->contentMin.y, at.y - BUTTON_SIDE / 2.0f)};
+        overlay->contentMax = {std::max(overlay->contentMax.x, at.x + BUTTON_SIDE / 2.0f),
+                               std::max(overlay->contentMax.y, at.y + BUTTON_SIDE / 2.0f)};
+    }
 
     const std::vector<MiniGameTable::Row>& rows = MiniGameTable::Rows();
     for (size_t index = 0; index < rows.size(); ++index) {

@@ -17,12 +17,18 @@
 #include "characters/RisingLetter.h"
 #include "characters/SongModeWrapper.h"
 #include "characters/SwipeDetector.h"
+#include "content/HoldRing.h"
 #include "content/MainArt.h"
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
+#include "content/RisingLetterPicture.h"
 #include "content/SceneBuild.h"
+#include "content/ScreenShapeLayout.h"
 #include "content/ShakeReaction.h"
+#include "content/TitleCharacter.h"
 #include "content/TouchDistances.h"
+#include "content/WorldOverlay.h"
+#include "content/characters/CharacterTemplates.h"
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
@@ -46,10 +52,13 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/render/Animation.h"
+#include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -85,10 +94,30 @@ std::string RisingLetterPath(const std::string& letter) {
     return "Textures/RisingLetters/" + letter;
 }
 const std::string SIGNPOST_PICTURE = "Textures/World/Signpost";
+/// The ring that fills around the parents button while it is held.
+const std::string HOLD_RING_PICTURE = "Textures/UI/HoldRing";
+constexpr int HOLD_RING_SIDE = 132;
 
-/// Rising letters: big, in front of everything in the world.
+engine::TexturePtr HoldRingPicture() {
+    art::Canvas canvas(HOLD_RING_SIDE, HOLD_RING_SIDE);
+    const float c = HOLD_RING_SIDE / 2.0f;
+    canvas.NewPath();
+    canvas.AppendCircle(c, c, c - 9);
+    canvas.Stroke(art::Palette::Darken(art::Palette::STAR_GOLD, 0.25f), {.width = 14});
+    canvas.NewPath();
+    canvas.AppendCircle(c, c, c - 9);
+    canvas.Stroke(art::Palette::STAR_GOLD, {.width = 9});
+    canvas.NewPath();
+    return canvas.ToTexture("hold ring");
+}
+
+/// Rising letters: big enough to read across a room (an "a" a quarter of the window tall), in
+/// front of everything but a pop-up (the parents area's canvas is 10).
 constexpr float LETTER_PPU = 100;
-constexpr int LETTER_SORTING = 50;
+constexpr int LETTER_SIZE = 400;
+constexpr int LETTER_OVERLAY_ORDER = 5;
+/// Reference pixels from the screen's bottom edge to the loading wheel's centre.
+constexpr float LOADING_WHEEL_Y = 80;
 
 engine::TexturePtr SignpostPicture() {
     constexpr int W = 220, H = 260;
@@ -118,21 +147,38 @@ void RegisterTemplatePictures() {
         engine::Resources::RegisterTextureProvider(
             path,
             [letter, hue](const std::string&) {
-                return art::LetterTexture({.text = letter, .size = 220, .fill = hue});
+                return art::LetterTexture({.text = letter, .size = LETTER_SIZE, .fill = hue});
             },
             [path] { return std::vector<std::string>{path}; });
     }
     engine::Resources::RegisterTextureProvider(
         SIGNPOST_PICTURE, [](const std::string&) { return SignpostPicture(); },
         [] { return std::vector<std::string>{SIGNPOST_PICTURE}; });
+    engine::Resources::RegisterTextureProvider(
+        HOLD_RING_PICTURE, [](const std::string&) { return HoldRingPicture(); },
+        [] { return std::vector<std::string>{HOLD_RING_PICTURE}; });
 }
 
 GameObject* BuildRisingLetters(Transform* parent) {
+    // The instance lives in the world, where the effect moves it; its picture is drawn in an
+    // overlay of its own, over the game buttons and the screens' buttons (not over a pop-up).
     GameObject* root = GameObject::Create("RisingLetters", parent);
+    GameObject* canvas = SceneBuild::Canvas("RisingLetterOverlay", LETTER_OVERLAY_ORDER, false);
+    engine::RectTransform* anchor = SceneBuild::Rect("Anchor", canvas->transform(), {0, 0}, {0, 0}, {10, 10});
+    engine::RectTransform* letterRect = SceneBuild::Rect("Letter", anchor, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto* image = letterRect->gameObject()->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+
+    auto* overlay = root->AddComponent<WorldOverlay>();
+    overlay->overlay = canvas;
+    overlay->anchor = anchor;
+    auto* picture = root->AddComponent<RisingLetterPicture>();
+    picture->image = image;
+    picture->canvas = canvas->GetComponent<engine::Canvas>();
+    picture->pixelsPerUnit = LETTER_PPU;
     for (const std::string& letter : Globals::ALPHABET_ARR) {
-        engine::SpriteRenderer* sprite = SceneBuild::Sprite(
-            letter, root->transform(), RisingLetterPath(letter), LETTER_PPU, LETTER_SORTING);
-        sprite->gameObject()->SetActive(false);
+        GameObject::Create(letter, root->transform())->SetActive(false);
+        picture->pictures[letter] = RisingLetterPath(letter);
     }
     return root;
 }
@@ -299,11 +345,13 @@ NewCharacterManager* BuildCharacterRow() {
 
 RisingLetter* BuildRisingLetter() {
     GameObject* go = GameObject::Create("RisingLetter");
-    // Letters rise to `distance` above this height: near the top of the row's view.
-    go->transform()->SetPosition({0, MainScene::CAMERA_Y + 1.4f, 0});
+    // A letter rises to a local height of this object's height + `distance`, so to twice the
+    // height + `distance` in the world: 4.9, where the biggest letter is still whole in the view
+    // (the camera frames 6.4 down to -1.6).
+    go->transform()->SetPosition({0, 1.0f, 0});
     auto* rising = go->AddComponent<RisingLetter>();
     rising->rotation = 20;
-    rising->distance = 2.2f;
+    rising->distance = 2.9f;
     rising->duration = 1.6f;
     rising->scale = 1;
     rising->zOffset = 1;
@@ -334,8 +382,18 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     engine::RectTransform* rect = SceneBuild::Stretch("TitleScreen", canvas);
     auto* title = rect->gameObject()->AddComponent<TitleScreen>();
 
+    // The logo and the two play buttons stand together in the middle; on a portrait screen they
+    // move up, leaving the meadow below them to the two characters.
+    engine::RectTransform* middle = SceneBuild::Rect("Middle", rect, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* shape = rect->gameObject()->AddComponent<ScreenShapeLayout>();
+    shape->placements.push_back({.rect = middle,
+                                 .anchor = {0.5f, 0.5f},
+                                 .position = {0, 0},
+                                 .portraitAnchor = {0.5f, 0.5f},
+                                 .portraitPosition = {0, MainScene::TITLE_PORTRAIT_RAISE}});
+
     // The logo: the title screen gives it its picture ("Textures/" + logoZorbly) and height.
-    engine::RectTransform* logo = SceneBuild::Rect("Logo", rect, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    engine::RectTransform* logo = SceneBuild::Rect("Logo", middle, {0.5f, 0.5f}, {0, 0}, {100, 100});
     auto* logoImage = logo->gameObject()->AddComponent<engine::Image>();
     logoImage->raycastTarget = false;
     title->logoDynamic = logoImage;
@@ -344,11 +402,12 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
 
     // The two play buttons side by side below the logo; the grown-ups' and the trailer buttons
     // small in the bottom corners, out of a child's way.
-    engine::Button* game = SceneBuild::CandyButton("PlayButton", rect, "play", {0.5f, 0.5f}, {-140, -120});
-    engine::Button* song = SceneBuild::CandyButton("SongButton", rect, "song", {0.5f, 0.5f}, {140, -120});
+    engine::Button* game = SceneBuild::CandyButton("PlayButton", middle, "play", {0.5f, 0.5f}, {-140, -120});
+    engine::Button* song = SceneBuild::CandyButton("SongButton", middle, "song", {0.5f, 0.5f}, {140, -120});
     engine::Button* parents = SceneBuild::CandyButton("ParentsButton", rect, "parents", {0, 0}, {84, 84});
     engine::Button* trailer = SceneBuild::CandyButton("TrailerButton", rect, "trailer", {1, 0}, {-84, 84});
-    engine::Button* spare = SceneBuild::CandyButton("SparePlayButton", rect, "play", {0.5f, 0.5f}, {0, -120});
+    engine::Button* spare =
+        SceneBuild::CandyButton("SparePlayButton", middle, "play", {0.5f, 0.5f}, {0, -120});
     title->btnGame = game;
     title->btnSong = song;
     title->btnParents = parents;
@@ -369,6 +428,18 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     hold->PointerUpEvent.Add(title, &TitleScreen::OnGrownUpsRelease);
     auto* holdScale = parents->gameObject()->AddComponent<BtnScale>();
     holdScale->scaleDown = {0.88f, 0.88f, 1};
+    // A golden ring fills around it while it is held, over the time the hold takes.
+    engine::Image* ringImage =
+        SceneBuild::Picture("HoldRing", parents->transform(), HOLD_RING_PICTURE, {0.5f, 0.5f}, {0, 0});
+    ringImage->raycastTarget = false;
+    ringImage->type = engine::Image::Type::Filled;
+    ringImage->fillMethod = engine::Image::FillMethod::Radial360;
+    ringImage->fillOrigin = 2;  // from the top, clockwise
+    auto* ring = parents->gameObject()->AddComponent<HoldRing>();
+    ring->ring = ringImage;
+    ring->holdSeconds = 2;
+    hold->PointerDownEvent.Add(ring, &HoldRing::OnPress);
+    hold->PointerUpEvent.Add(ring, &HoldRing::OnRelease);
     // The film button opens the game trailer (its launcher plays the press cue) and stays locked
     // a moment so taps cannot pile up; the downloaded trailer button waits in the top-right
     // corner until the content server has answered.
@@ -388,7 +459,7 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
         },
         title);
 
-    title->parentsHoldDuration = 2;
+    title->parentsHoldDuration = ring->holdSeconds;
     title->durationIn = 0.5f;
     title->durationOut = 0.4f;
     title->durationOutRandom = 0.2f;
@@ -399,6 +470,61 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     title->soundMenuInit = MainScene::CUE_MENU_INTRO;
     title->soundMenuItemAppear = MainScene::CUE_ITEM_APPEAR;
     return title;
+}
+
+/// One of the title's two characters: a stand that fits it to the window, the figure (the
+/// screen's character) at its start position on the stand, and the tap area over the figure.
+void BuildTitleCharacter(TitleScreen* title, Transform* parent, const std::string& letter, int side,
+                         engine::Canvas* canvas) {
+    const bool isA = side < 0;
+    GameObject* stand = GameObject::Create(isA ? "TitleStandA" : "TitleStandB", parent);
+    GameObject* figure = CharacterTemplates::BuildFigure(letter, "title_" + letter, stand->transform());
+    if (!figure) return;  // CharacterTemplates has said why
+    // Turned as the row turns its characters; the rig inside turns back.
+    figure->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+    const Vector2 size = CharacterTemplates::FigureSize(letter);
+
+    GameObject* tap = GameObject::Create(isA ? "TitleCharacterA" : "TitleCharacterB", figure->transform());
+    tap->SetLayer(engine::LayerMask::NameToLayer(CharacterTemplates::LAYER));
+    auto* area = tap->AddComponent<engine::BoxCollider2D>();
+    area->size = size;
+    area->offset = {0, size.y / 2};
+
+    auto* fit = stand->AddComponent<TitleCharacter>();
+    fit->figure = figure;
+    fit->player = figure->GetComponent<engine::Animation>();
+    fit->side = side;
+    fit->figureSize = size;
+    fit->viewCentre = {0, MainScene::CAMERA_Y};
+    fit->canvas = canvas;
+    fit->split = MainScene::TITLE_CHARACTER_SPLIT;
+    for (const engine::Component* clear : std::initializer_list<const engine::Component*>{
+             title->logoDynamic.get(), title->btnGame.get(), title->btnSong.get(), title->btnParents.get(),
+             title->btnTrailer.get()})
+        if (clear) fit->keepClear.emplace_back(static_cast<engine::RectTransform*>(clear->transform()));
+
+    auto* press = tap->AddComponent<PointerPressRelay>();
+    press->PointerDownEvent.Add(title,
+                                isA ? &TitleScreen::OnClickCharacterA : &TitleScreen::OnClickCharacterB);
+    press->PointerDownEvent.Add(fit, &TitleCharacter::Hop);
+
+    if (isA) {
+        title->characterA = figure;
+        title->buttonCharacterA = tap;
+        title->characterAStartPos = MainScene::TITLE_CHARACTER_A_POS;
+    } else {
+        title->characterB = figure;
+        title->buttonCharacterB = tap;
+        title->characterBStartPos = MainScene::TITLE_CHARACTER_B_POS;
+    }
+    figure->transform()->SetLocalPosition(isA ? title->characterAStartPos : title->characterBStartPos);
+}
+
+/// "a" on the left of the meadow and "z" on the right, in the world at the camera's home.
+void BuildTitleCharacters(TitleScreen* title, engine::Canvas* canvas) {
+    GameObject* root = GameObject::Create("TitleCharacters");
+    BuildTitleCharacter(title, root->transform(), "a", -1, canvas);
+    BuildTitleCharacter(title, root->transform(), "z", 1, canvas);
 }
 
 GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) {
@@ -412,6 +538,19 @@ GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) 
     engine::Button* random = SceneBuild::CandyButton("RandomButton", rect, "random", {1, 1}, {-84, -84});
     engine::Button* previous = SceneBuild::CandyButton("PreviousButton", rect, "left", {0, 0.5f}, {92, -60});
     engine::Button* next = SceneBuild::CandyButton("NextButton", rect, "right", {1, 0.5f}, {-92, -60});
+    // On a portrait screen the chevrons go down to the meadow's corners, below the characters'
+    // feet, where they cover no arm.
+    auto* shape = rect->gameObject()->AddComponent<ScreenShapeLayout>();
+    shape->placements.push_back({.rect = static_cast<engine::RectTransform*>(previous->transform()),
+                                 .anchor = {0, 0.5f},
+                                 .position = {92, -60},
+                                 .portraitAnchor = {0, 0},
+                                 .portraitPosition = {92, 110}});
+    shape->placements.push_back({.rect = static_cast<engine::RectTransform*>(next->transform()),
+                                 .anchor = {1, 0.5f},
+                                 .position = {-92, -60},
+                                 .portraitAnchor = {1, 0},
+                                 .portraitPosition = {-92, 110}});
     screen->homeButton = home;
     screen->backButton = back;
     screen->randomButton = random;
@@ -460,8 +599,9 @@ GameScreen* BuildGameScreen(Transform* canvas, NewCharacterManager* characters) 
 }
 
 GameObject* BuildLoadingWheel(Transform* canvas) {
+    // Low in the meadow, under the chosen character's feet: never over its face.
     engine::Image* wheel =
-        SceneBuild::Picture("LoadingWheel", canvas, MainArt::LOADING_WHEEL, {0.5f, 0.5f}, {0, -40});
+        SceneBuild::Picture("LoadingWheel", canvas, MainArt::LOADING_WHEEL, {0.5f, 0}, {0, LOADING_WHEEL_Y});
     wheel->raycastTarget = false;
     wheel->gameObject()->AddComponent<LoaderWheelSpin>()->speed = 0.8f;
     return wheel->gameObject();
@@ -477,6 +617,7 @@ void BuildUI(NewCharacterManager* characters) {
 
     GameObject* canvas = SceneBuild::Canvas("UICanvas", 0, true);
     TitleScreen* title = BuildTitleScreen(canvas->transform());
+    BuildTitleCharacters(title, canvas->GetComponent<engine::Canvas>());
     GameScreen* game = BuildGameScreen(canvas->transform(), characters);
     // Last in the canvas: drawn over both screens.
     GameObject* wheel = BuildLoadingWheel(canvas->transform());
@@ -528,6 +669,7 @@ void MainScene::Prepare() {
     for (unsigned k = 0; k < std::clamp(cores - 1, 1u, PREPARE_THREADS); ++k)
         threads.push_back(engine::AsyncLoader::RunOnThread(engine, drawCharacters));
     for (const std::string& path : MainArt::AllPaths()) engine::Resources::LoadTexture(path);
+    engine::Resources::LoadTexture(HOLD_RING_PICTURE);
     engine::Resources::LoadTemplate(LETTERS_TEMPLATE);
     drawCharacters();  // what is left
     for (auto& t : threads)

@@ -39,6 +39,15 @@ public:
     static constexpr float CAMERA_Z = -10;
     static constexpr float CAMERA_SIZE = CharacterTemplates::CAMERA_ORTHOGRAPHIC_SIZE;
     static engine::Vector3 CharacterStartPos() { return {ROW_X, CAMERA_Y, CAMERA_Z}; }
+    /// The title's two characters on the meadow, seen from the camera's home at 1280×800 (their
+    /// stands move and scale them to fit other windows).
+    static constexpr engine::Vector3 TITLE_CHARACTER_A_POS{-4.4f, 0, 0};
+    static constexpr engine::Vector3 TITLE_CHARACTER_B_POS{4.4f, 0, 0};
+    /// Where the meadow is shared between the two (a share of the view's width from the left):
+    /// "a" with its round arms is the wider.
+    static constexpr float TITLE_CHARACTER_SPLIT = 0.58f;
+    /// Reference pixels the title's logo and play buttons move up on a portrait screen.
+    static constexpr float TITLE_PORTRAIT_RAISE = 280;
 
     // --- Touch ---------------------------------------------------------------------------------
     /// Pixels a finger travels before a touch on the row is a swipe (and within which a release

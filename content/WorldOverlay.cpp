@@ -1,8 +1,11 @@
 #include "content/WorldOverlay.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,7 +19,18 @@ void WorldOverlay::Place() {
     // The scale follows the screen; take this frame's before converting.
     if (canvas) canvas->UpdateLayout();
     const float scale = canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
-    a->SetAnchoredPosition({screen.x / scale, screen.y / scale});
+    engine::Vector2 at{screen.x / scale, screen.y / scale};
+    if (keepInside) {
+        // On a canvas too small for the content, its top and right edges stay inside.
+        const float width = static_cast<float>(engine::Screen::width()) / scale;
+        const float height = static_cast<float>(engine::Screen::height()) / scale;
+        at.x = std::min(std::max(at.x, screenMargin - contentMin.x), width - screenMargin - contentMax.x);
+        float top = height - screenMargin;
+        const float left = at.x + contentMin.x, right = at.x + contentMax.x;
+        if (left < topCorners.x || right > width - topCorners.x) top = height - topCorners.y - screenMargin;
+        at.y = std::min(std::max(at.y, screenMargin - contentMin.y), top - contentMax.y);
+    }
+    a->SetAnchoredPosition(at);
 }
 
 void WorldOverlay::OnEnable() {

@@ -9,6 +9,7 @@
 // alpha tween of the world object must not leave it invisible.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -25,6 +26,15 @@ public:
     engine::Ref<engine::RectTransform> anchor;
     /// World units from this object's position to the point the UI stands at.
     engine::Vector3 worldOffset{};
+    /// When set, the anchor is moved as little as needed to keep the rectangle contentMin ..
+    /// contentMax (canvas units around the anchor) at least screenMargin inside the canvas.
+    bool keepInside = false;
+    engine::Vector2 contentMin{};
+    engine::Vector2 contentMax{};
+    float screenMargin = 8;
+    /// Canvas units of the screen's top corners held by other buttons (width, height): content
+    /// that reaches across a corner's width stays below it.
+    engine::Vector2 topCorners{};
 
     /// Puts the anchor over the world point now (nothing without a main camera).
     void Place();

@@ -1,5 +1,7 @@
 #include "ui/TitleScreen.h"
 
+#include <utility>
+
 #include "characters/RisingLetter.h"
 #include "core/Manager.h"
 #include "engine/AudioManager.h"
@@ -24,6 +26,9 @@ constexpr float GAME_BUTTON_OFFSET = 0.4f;
 constexpr float SONG_BUTTON_OFFSET = 0.6f;
 constexpr float PARENTS_BUTTON_OFFSET = 0.8f;
 constexpr float TRAILER_BUTTON_OFFSET = 1.0f;
+/// The two characters come in after the logo, before the play buttons.
+constexpr float CHARACTER_A_OFFSET = 0.2f;
+constexpr float CHARACTER_B_OFFSET = 0.3f;
 /// The element-shown cue follows the start of an element's animation by this much.
 constexpr float APPEAR_CUE_DELAY = 0.05f;
 /// Wait between the buttons becoming touchable and the first pulse.
@@ -86,13 +91,22 @@ void TitleScreen::OnEnable() {
     engine::GC::Collect();
     if (engine::GameObject* a = characterA.get()) a->transform()->SetLocalPosition(characterAStartPos);
     if (engine::GameObject* b = characterB.get()) b->transform()->SetLocalPosition(characterBStartPos);
-    if (engine::GameObject* tapA = buttonCharacterA.get()) tapA->SetActive(false);
-    if (engine::GameObject* tapB = buttonCharacterB.get()) tapB->SetActive(false);
+    ToggleCharacterTaps(false);
+    // Nothing else shows the two again after a disabling hid them: they come with the screen.
+    for (const engine::Ref<engine::GameObject>& character : {characterA, characterB})
+        if (engine::GameObject* go = character.get()) go->SetActive(true);
 
     if (!DevMode()) {
         AnimateIn();
         return;
     }
+    for (const engine::Ref<engine::GameObject>& character : {characterA, characterB}) {
+        if (engine::GameObject* go = character.get()) {
+            engine::Tween::Cancel(go);
+            go->transform()->SetLocalScale(engine::Vector3::one());
+        }
+    }
+    ToggleCharacterTaps(true);
     for (const auto& element : animatedElements) {
         engine::RectTransform* rect = element.get();
         if (!rect) continue;
@@ -114,6 +128,11 @@ void TitleScreen::OnDisable() {
 
 void TitleScreen::OnDestroy() {
     CancelInvoke();
+}
+
+void TitleScreen::ToggleCharacterTaps(bool value) {
+    for (const engine::Ref<engine::GameObject>& tap : {buttonCharacterA, buttonCharacterB})
+        if (engine::GameObject* go = tap.get()) go->SetActive(value);
 }
 
 void TitleScreen::ToggleButtonEnabled(bool value) {
@@ -154,10 +173,25 @@ void TitleScreen::AnimateIn() {
     bringIn(btnParents.get(), d + PARENTS_BUTTON_OFFSET);
     bringIn(btnTrailer.get(), d + TRAILER_BUTTON_OFFSET);
 
+    // The two characters pop up on the meadow between the logo and the play buttons.
+    const std::pair<engine::GameObject*, float> characters[] = {{characterA.get(), d + CHARACTER_A_OFFSET},
+                                                                {characterB.get(), d + CHARACTER_B_OFFSET}};
+    for (auto [go, delay] : characters) {
+        if (!go) continue;
+        engine::Tween::Cancel(go);
+        go->transform()->SetLocalScale(engine::Vector3::zero());
+        engine::Tween::Scale(go, engine::Vector3::one(), durationIn)
+            .SetDelay(delay)
+            .SetEase(engine::EaseType::EaseOutBack);
+    }
+
     engine::Ref<TitleScreen> self = this;
     const float allIn = d + TRAILER_BUTTON_OFFSET + durationIn;
     engine::Tween::DelayedCall(gameObject(), allIn, [self] {
-        if (TitleScreen* screen = self.get()) screen->ToggleButtonEnabled(true);
+        if (TitleScreen* screen = self.get()) {
+            screen->ToggleButtonEnabled(true);
+            screen->ToggleCharacterTaps(true);
+        }
     });
     engine::Tween::DelayedCall(gameObject(), allIn + PULSE_LEAD, [self] {
         if (TitleScreen* screen = self.get()) screen->PulseButtons();
@@ -182,6 +216,7 @@ void TitleScreen::PulseButtons() {
 
 void TitleScreen::AnimateOut() {
     ToggleButtonEnabled(false);
+    ToggleCharacterTaps(false);
     if (TrailerButton* trailer = btnTrailerNew.get()) trailer->Hide();
     engine::Tween::Cancel(gameObject());
 
@@ -198,6 +233,16 @@ void TitleScreen::AnimateOut() {
         engine::Tween::Alpha(go, 0, FADE_SHARE * durationOut)
             .SetDelay(delay)
             .SetEase(engine::EaseType::EaseOutSine);
+    }
+    // The characters shrink away with the rest, within the same time, so the mode starts on time.
+    for (const engine::Ref<engine::GameObject>& character : {characterA, characterB}) {
+        engine::GameObject* go = character.get();
+        if (!go) continue;
+        const float delay = engine::Random::Range(0.0f, 1.0f) * durationOutRandom;
+        engine::Tween::Cancel(go);
+        engine::Tween::Scale(go, {0, 0, 1}, durationOut)
+            .SetDelay(delay)
+            .SetEase(engine::EaseType::EaseInBack);
     }
 }
 

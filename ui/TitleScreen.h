@@ -8,7 +8,12 @@
 // PlayClickEvent only after the whole out-animation (durationOut + durationOutRandom). Buttons
 // stop being touchable at the first play press, so a second press cannot dispatch twice.
 // A hold of the parents button still pending ends when a mode is chosen or the screen is
-// disabled. All times in seconds.
+// disabled.
+//
+// The two characters, "a" and "z", are shown with the screen (each enabling puts them at their
+// start positions), pop in 0.2 and 0.3 s after the logo, take taps once the buttons do (a tap
+// makes their letter rise), and shrink away with the other elements.
+// All times in seconds.
 #include <string>
 #include <vector>
 
@@ -105,6 +110,8 @@ private:
     /// PlayClickEvent(mode) after `delay` (at once with DevMode), bound to the screen.
     void DispatchMode(Enums::GameState mode, float delay);
     void PressPlay(const std::string& modeCue, Enums::GameState mode);
+    /// Shows or hides the two characters' tap areas.
+    void ToggleCharacterTaps(bool value);
     bool DevMode() const;
 
     /// Selects the lead of the animation in: 0.5 s while set, 0.1 s otherwise. Set at creation

@@ -1,10 +1,14 @@
 #include "content/bubbles/BubblesScene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "art/Palette.h"
+#include "content/SceneBuild.h"
+#include "content/bubbles/BubbleBoop.h"
 #include "content/bubbles/BubblesArt.h"
 #include "core/GameRoot.h"
 #include "core/Globals.h"
@@ -21,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -36,17 +41,9 @@ using engine::Vector3;
 namespace {
 
 // --- Layout (local to the Bubbles object, world units) -----------------------------------------
-// Rows 2.5 apart sideways and 2.3 apart upwards, the middle row staggered: neighbours stand at
-// least 2.5 apart (2.0 after both are nudged by BUBBLE_NUDGE), more than two bubbles at their
-// fullest wobble (1.65 × 1.12 = 1.85). The top row's tops reach 3.2 at most, leaving 0.8 units
-// (80 px) for the buttons; the bottom row stays 0.2 clear of the bottom edge.
-// clang-format off
-constexpr std::array<Vector3, 14> BUBBLE_POSITIONS = {{
-    {-5.0f,  2.0f, 0}, {-2.5f,  2.0f, 0}, {0.0f,  2.0f, 0}, {2.5f,  2.0f, 0}, {5.0f,  2.0f, 0},
-        {-3.75f, -0.3f, 0}, {-1.25f, -0.3f, 0}, {1.25f, -0.3f, 0}, {3.75f, -0.3f, 0},
-    {-5.0f, -2.6f, 0}, {-2.5f, -2.6f, 0}, {0.0f, -2.6f, 0}, {2.5f, -2.6f, 0}, {5.0f, -2.6f, 0},
-}};
-// clang-format on
+// The field is laid out for the screen it is built on (see BubblesScene::LayOut): rows of
+// bubbles, every other row staggered when that gives bigger bubbles, filling the view with the
+// back button's corner kept free.
 /// Radius of the random nudge at the start, world units.
 constexpr float BUBBLE_NUDGE = 0.25f;
 /// Wobble: amplitudes up to 12 %, a slow swing (at most 1.7 rad/s).
@@ -59,8 +56,7 @@ constexpr float STAR_SIZE = 1.8f;
 /// Letters: texture pixels per world unit (a "b" stands 0.9 units tall, an "a" 0.6).
 constexpr float LETTER_PIXELS_PER_UNIT = 150;
 
-/// Decorative bubbles at the ends of the middle row, a third of a bubble's size, bobbing.
-constexpr std::array<Vector3, 2> DECORATION_POSITIONS = {{{-5.75f, -0.3f, 0}, {5.75f, -0.3f, 0}}};
+/// Decorative bubbles in two of the field's free places, half a bubble's size, bobbing.
 constexpr float DECORATION_SCALE = 0.55f;
 constexpr float DECORATION_BOB = 0.15f;
 constexpr float DECORATION_BOB_SECONDS = 3;
@@ -77,6 +73,11 @@ constexpr int DECORATION_ORDER = 2;
 constexpr int BUBBLE_ORDER = 10;
 constexpr int POP_ORDER = 20;
 constexpr int CELEBRATION_ORDER = 30;
+
+/// Room around the field inside the view, world units.
+constexpr float FIELD_MARGIN = 0.1f;
+/// A bubble's cell at full size: its diameter at the fullest wobble, plus the nudge both ways.
+constexpr float CELL = BubblesScene::BUBBLE_DIAMETER * (1 + WOBBLE_RANGE) + 2 * BUBBLE_NUDGE;
 
 engine::GameObject* Make(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -139,11 +140,12 @@ engine::GameObject* BuildPopParticles(engine::Transform* parent) {
 
 // --- Scene pieces ----------------------------------------------------------------------------
 
-Bubble* BuildBubble(int index, Vector3 localPosition, engine::Transform* parent) {
+Bubble* BuildBubble(int index, Vector3 localPosition, float scale, engine::Transform* parent) {
     char name[16];
     std::snprintf(name, sizeof name, "Bubble_%02d", index + 1);
     engine::GameObject* go = Make(name, parent);
     go->transform()->SetLocalPosition(localPosition);
+    go->transform()->SetLocalScale({scale, scale, 1});
 
     auto* body = go->AddComponent<engine::SpriteRenderer>();
     body->sprite = SpriteOf(BubblesArt::BUBBLE, BubblesScene::BUBBLE_DIAMETER);
@@ -158,12 +160,13 @@ Bubble* BuildBubble(int index, Vector3 localPosition, engine::Transform* parent)
     collider->size = {side, side};
 
     auto* wobble = go->AddComponent<Wobble>();
-    wobble->xRange = WOBBLE_RANGE;
-    wobble->yRange = WOBBLE_RANGE;
+    wobble->scale = scale;
+    wobble->xRange = WOBBLE_RANGE * scale;
+    wobble->yRange = WOBBLE_RANGE * scale;
     wobble->speed = WOBBLE_SPEED;
 
     auto* bubble = go->AddComponent<Bubble>();
-    bubble->randomOffset = BUBBLE_NUDGE;
+    bubble->randomOffset = BUBBLE_NUDGE * scale;
     bubble->bubbleParticlesPrefab = engine::Resources::LoadTemplate(BubblesScene::POP_PARTICLES);
     bubble->bubble = body;
 
@@ -175,10 +178,10 @@ Bubble* BuildBubble(int index, Vector3 localPosition, engine::Transform* parent)
     return bubble;
 }
 
-BubbleShowLetter* BuildDecoration(int index, Vector3 localPosition, engine::Transform* parent) {
+BubbleShowLetter* BuildDecoration(int index, Vector3 localPosition, float scale, engine::Transform* parent) {
     engine::GameObject* go = Make(index == 0 ? "AnimatedBubble_L" : "AnimatedBubble_R", parent);
     go->transform()->SetLocalPosition(localPosition);
-    go->transform()->SetLocalScale({DECORATION_SCALE, DECORATION_SCALE, 1});
+    go->transform()->SetLocalScale({DECORATION_SCALE * scale, DECORATION_SCALE * scale, 1});
 
     auto* body = go->AddComponent<engine::SpriteRenderer>();
     body->sprite = SpriteOf(BubblesArt::BUBBLE, BubblesScene::BUBBLE_DIAMETER);
@@ -187,13 +190,19 @@ BubbleShowLetter* BuildDecoration(int index, Vector3 localPosition, engine::Tran
     auto* show = go->AddComponent<BubbleShowLetter>();
     show->bubbleLetterPrefab = engine::Resources::LoadTemplate(BubblesScene::LETTER_SET);
     show->bubble = body;
+    // It looks poppable: a tap makes it wobble and boop.
+    auto* area = go->AddComponent<engine::BoxCollider2D>();
+    const float side = BubblesScene::BUBBLE_DIAMETER * COLLIDER_FRACTION;
+    area->size = {side, side};
+    go->AddComponent<BubbleBoop>();
 
     // Bobs up and down; the two are half a swing apart.
-    const float phase = index == 0 ? 0.0f : DECORATION_BOB;
+    const float bobHeight = DECORATION_BOB * scale;
+    const float phase = index == 0 ? 0.0f : bobHeight;
     engine::AnimationCurve bob;
     bob.property = engine::AnimationProperty::LocalPosition;
     bob.interpolation = engine::KeyInterpolation::EaseInOut;
-    const Vector3 up = localPosition + Vector3{0, DECORATION_BOB - phase, 0};
+    const Vector3 up = localPosition + Vector3{0, bobHeight - phase, 0};
     const Vector3 down = localPosition + Vector3{0, phase, 0};
     bob.keys = {{0, down}, {DECORATION_BOB_SECONDS / 2, up}, {DECORATION_BOB_SECONDS, down}};
     auto* animation = go->AddComponent<engine::Animation>();
@@ -283,6 +292,81 @@ Bubble* BubblesScene::BuildBubble(int index, Vector3 localPosition, engine::Tran
     return ::BuildBubble(index, localPosition, parent);
 }
 
+BubblesScene::Field BubblesScene::LayOut(int screenWidth, int screenHeight) {
+    const float halfHeight = CAMERA_SIZE;
+    const float aspect =
+        screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight) : 1.6f;
+    const float halfWidth = halfHeight * aspect;
+    // The back button's corner, as the game screen's canvas scales it (width and height weighed
+    // equally against 1280 × 800), in world units.
+    const float uiScale =
+        std::sqrt(static_cast<float>(std::max(screenWidth, 1)) / SceneBuild::REFERENCE_WIDTH *
+                  static_cast<float>(std::max(screenHeight, 1)) / SceneBuild::REFERENCE_HEIGHT);
+    const float pixelsPerUnit = static_cast<float>(std::max(screenHeight, 1)) / (2 * halfHeight);
+    const float corner = BACK_BUTTON_REACH * uiScale / pixelsPerUnit;
+    const float cornerRight = -halfWidth + corner, cornerBottom = halfHeight - corner;
+
+    const float left = -halfWidth + FIELD_MARGIN, right = halfWidth - FIELD_MARGIN;
+    const float bottom = -halfHeight + FIELD_MARGIN, top = halfHeight - FIELD_MARGIN;
+    const size_t needed = BUBBLE_COUNT + 2;  // and the two decorations
+
+    Field best;
+    best.scale = -1;
+    std::vector<Vector3> bestSlots;
+    for (int rows = 1; rows <= 9; ++rows) {
+        for (int columns = 1; columns <= 12; ++columns) {
+            for (bool staggered : {false, true}) {
+                if (staggered && (rows < 2 || columns < 2)) continue;
+                const float pitchX = (right - left) / static_cast<float>(columns);
+                const float pitchY = (top - bottom) / static_cast<float>(rows);
+                // Neighbours: along a row, down a column (plain) or across to the next row's
+                // staggered places.
+                const float apart =
+                    staggered ? std::min(pitchX, std::hypot(pitchX / 2, pitchY)) : std::min(pitchX, pitchY);
+                // A hair under touching at the worst, so rounding never makes two meet.
+                const float scale = std::min(1.0f, 0.99f * std::min(apart, std::min(pitchX, pitchY)) / CELL);
+                if (scale < best.scale) continue;
+                const float reach = CELL * scale / 2;
+                std::vector<Vector3> slots;
+                for (int r = 0; r < rows; ++r) {
+                    const bool shifted = staggered && r % 2 == 1;
+                    const int inRow = shifted ? columns - 1 : columns;
+                    const float y = top - pitchY * (static_cast<float>(r) + 0.5f);
+                    for (int c = 0; c < inRow; ++c) {
+                        const float x = left + pitchX * (static_cast<float>(c) + (shifted ? 1.0f : 0.5f));
+                        // Clear of the back button: the corner box and the bubble's reach apart.
+                        const float dx = std::max(0.0f, x - cornerRight),
+                                    dy = std::max(0.0f, cornerBottom - y);
+                        if (std::hypot(dx, dy) < reach) continue;
+                        slots.push_back({x, y, 0});
+                    }
+                }
+                if (slots.size() < needed) continue;
+                // Bigger bubbles win; at equal size, fewer empty places.
+                if (scale > best.scale + 1e-4f || slots.size() < bestSlots.size()) {
+                    best.scale = scale;
+                    bestSlots = std::move(slots);
+                }
+            }
+        }
+    }
+
+    // The bubbles take places spread evenly over all of them; two of the rest, far apart, take
+    // the decorations.
+    const size_t n = bestSlots.size();
+    std::vector<bool> taken(n, false);
+    for (size_t i = 0; i < BUBBLE_COUNT; ++i) {
+        const size_t at = std::min(n - 1, (i * n + n / 2) / BUBBLE_COUNT);
+        taken[at] = true;
+        best.bubbles.push_back(bestSlots[at]);
+    }
+    std::vector<Vector3> free;
+    for (size_t i = 0; i < n; ++i)
+        if (!taken[i]) free.push_back(bestSlots[i]);
+    best.decorations = {free.front(), free.back()};
+    return best;
+}
+
 GameBubbles* BubblesScene::BuildGame(engine::Transform* parent) {
     const int layer = Layer();
 
@@ -310,14 +394,16 @@ GameBubbles* BubblesScene::BuildGame(engine::Transform* parent) {
     game->soundPopId = SOUND_POP;
     game->soundCorrectId = SOUND_CORRECT;
     game->soundInCorrectId = SOUND_WRONG;
-    for (size_t i = 0; i < BUBBLE_POSITIONS.size(); ++i)
-        game->allBubbles.push_back(BuildBubble(static_cast<int>(i), BUBBLE_POSITIONS[i], field->transform()));
+    const Field layout = LayOut(engine::Screen::width(), engine::Screen::height());
+    for (size_t i = 0; i < layout.bubbles.size(); ++i)
+        game->allBubbles.push_back(
+            BuildBubble(static_cast<int>(i), layout.bubbles[i], layout.scale, field->transform()));
 
     engine::GameObject* decorations = Make("AnimatedBubbles", parent);
     decorations->transform()->SetPosition({WORLD_X, 0, 0});
-    for (size_t i = 0; i < DECORATION_POSITIONS.size(); ++i)
-        game->animatedBubbles.push_back(
-            BuildDecoration(static_cast<int>(i), DECORATION_POSITIONS[i], decorations->transform()));
+    for (size_t i = 0; i < layout.decorations.size(); ++i)
+        game->animatedBubbles.push_back(BuildDecoration(static_cast<int>(i), layout.decorations[i],
+                                                        layout.scale, decorations->transform()));
 
     engine::GameObject* celebrationParent = Make("Celebration", parent);
     celebrationParent->transform()->SetPosition({WORLD_X, 0, 0});

@@ -4,10 +4,11 @@
 //
 // The game's world stands far to the left of the character row (x = WORLD_X), on a layer of
 // its own that only the game's camera draws and hits, so no other camera ever shows it. The
-// field is laid out for a 1280×800 screen (an orthographic camera 8 units tall, 100 pixels per
-// unit): three staggered rows of 5, 4 and 5 bubbles that never touch, however they are nudged
-// at the start and however they wobble, with a band at the top kept clear for the game screen's
-// buttons. Two small decorative bubbles sit at the ends of the middle row.
+// field is laid out for the screen the scene is built on (an orthographic camera 8 units tall,
+// as wide as the screen's shape makes it, 21:9 to 9:16): rows of bubbles that never touch,
+// however they are nudged at the start and however they wobble, all inside the view and none
+// under the game screen's back button; smaller bubbles where the view is narrow. Two small
+// decorative bubbles take two free places; a tap makes one wobble and boop.
 //
 // Hierarchy (object names are what scripts look for):
 //   Game1_Bubbles           GameRoot
@@ -20,6 +21,7 @@
 //     AnimatedBubbles       AnimatedBubble_L, AnimatedBubble_R
 //     CongratsParticles     ParticleSystem, CongratulationStarParticles (inactive until won)
 #include <string>
+#include <vector>
 
 #include "core/GameTransitionData.h"
 #include "engine/Vector3.h"
@@ -52,6 +54,24 @@ public:
     static inline const std::string SOUND_CORRECT = "bubble_correct";
     static inline const std::string SOUND_WRONG = "bubble_wrong";
     static inline const std::string SOUND_GAME_END = "game_end";
+
+    /// Bubbles in a scene, and the decorations' share of a bubble's size.
+    static constexpr int BUBBLE_COUNT = 14;
+    /// Reference pixels from the top-left corner to the far side of the game screen's back
+    /// button (100 across with its shadow, centred 84 from the edges).
+    static constexpr float BACK_BUTTON_REACH = 150;
+
+    /// Where the field's bubbles and the two decorations stand for a screen, and the bubbles'
+    /// scale: the layout with the biggest bubbles (up to their full size) among rows of equal
+    /// cells, plain or staggered, that keeps each bubble at its fullest wobble and farthest nudge
+    /// inside its cell, inside the view and clear of the back button's corner. World units,
+    /// from the middle of the game camera's view.
+    struct Field {
+        std::vector<engine::Vector3> bubbles;
+        std::vector<engine::Vector3> decorations;
+        float scale = 1;
+    };
+    static Field LayOut(int screenWidth, int screenHeight);
 
     /// Registers the scene, its templates and pictures, and the letters' sound-group templates.
     static void Register();

@@ -1,6 +1,7 @@
 #include "content/characters/CharacterTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "art/Creature.h"
@@ -203,6 +204,19 @@ void CharacterTemplates::Register(const std::string& letter) {
     engine::Resources::RegisterTemplate(
         PathOf(letter), [letter](Transform* parent) { return Build(letter, parent); },
         [letter] { CharacterArt::Prepare(letter); });
+}
+
+engine::Vector2 CharacterTemplates::FigureSize(const std::string& letter) {
+    std::optional<art::CreatureLayout> layout = CharacterArt::Layout(letter);
+    if (!layout) return {0, 0};
+    const art::CreatureLayout& L = *layout;
+    const float line = L.outline * E;
+    const float headTop = std::max(L.top(), L.eyeLeft.y + L.eyeRadius) * E + line;
+    const float feet = (L.footRight.x - L.footLeft.x + L.footWidth) * E + 2 * line;
+    // The arms stand out from the shoulders at their resting angle.
+    const float reach = L.armLength * std::cos(CharacterRig::ARM_REST_DEGREES * 3.14159265f / 180);
+    const float arms = (L.shoulderRight.x - L.shoulderLeft.x + 2 * reach) * E;
+    return {std::max({L.inkWidth * E + 2 * line, feet, arms}), headTop};
 }
 
 GameObject* CharacterTemplates::BuildFigure(const std::string& letter, const std::string& rootName,

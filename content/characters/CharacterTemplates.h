@@ -24,6 +24,8 @@
 // it fill the middle, and the neighbours 7 units away peek in at both edges.
 #include <string>
 
+#include "engine/Vector2.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -74,6 +76,9 @@ public:
     /// Just the figure (the rig with its sprites, eyes, shadow and props, and a clip player whose
     /// clips are named after `rootName`), without the row's components: for other templates of
     /// the same letter (the clouds game's characters use "character_" + letter).
+    /// A letter's figure at full size, world units: the width of its letter, arms and feet, and
+    /// the height of its head top over the ground. (0, 0) for a letter without a glyph.
+    static engine::Vector2 FigureSize(const std::string& letter);
     static engine::GameObject* BuildFigure(const std::string& letter, const std::string& rootName,
                                            engine::Transform* parent);
 };

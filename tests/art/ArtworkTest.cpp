@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "ArtTestSupport.h"
 #include "art/Buttons.h"
@@ -239,6 +241,38 @@ TEST(Scenery, SkyRunsTopToBottomAndHillsTileAndReplay) {
     };
     EXPECT_NEAR(ridgeTop(0), ridgeTop(399), 3);
     EXPECT_TRUE(Near(hills->GetPixel32(0, 190), hills->GetPixel32(399, 190), 3));
+}
+
+TEST(Wordmark, TheStickerUnderTheLettersIsOnePieceWithoutSeams) {
+    // Nothing see-through may be shut in by the sticker: every pixel that is not opaque is
+    // reached from the border through other pixels that are not opaque. (Seams were slivers of
+    // sky shut in a counter of "b" and between "l" and "y".)
+    for (const char* text : {"Zorbly", "bly"}) {
+        SCOPED_TRACE(text);
+        auto t = art::WordmarkTexture({.text = text});
+        const int w = t->width(), h = t->height();
+        std::vector<char> reached(static_cast<size_t>(w) * h, 0);
+        std::vector<std::pair<int, int>> stack;
+        auto visit = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h) return;
+            char& r = reached[static_cast<size_t>(y) * w + x];
+            if (r || t->GetPixel32(x, y).a >= 250) return;
+            r = 1;
+            stack.emplace_back(x, y);
+        };
+        for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
+        for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
+        while (!stack.empty()) {
+            auto [x, y] = stack.back();
+            stack.pop_back();
+            visit(x - 1, y), visit(x + 1, y), visit(x, y - 1), visit(x, y + 1);
+        }
+        int shutIn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                shutIn += !reached[static_cast<size_t>(y) * w + x] && t->GetPixel32(x, y).a < 250;
+        EXPECT_EQ(shutIn, 0);
+    }
 }
 
 TEST(Wordmark, LettersComeInSeveralColoursOnAWideBanner) {

@@ -42,6 +42,7 @@ TEST(CharacterArt, FacesSitWhereEachLetterHasRoom) {
         {"l", -0.04f, 0.04f, 0.85f, 1.0f},   // on the top of the stem
         {"i", -0.05f, 0.05f, 0.55f, 0.85f},  // on the stem, under the dot, not on the dot
         {"p", 0.0f, 0.2f, 0.8f, 1.0f},       // on the bowl above the descender
+        {"f", -0.2f, 0.2f, 0.3f, 0.55f},     // under the bar, leaving the curl of the hook to be seen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letter);

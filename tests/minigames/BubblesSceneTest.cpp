@@ -63,8 +63,9 @@ bool HasInk(const engine::TexturePtr& texture) {
 float Reach(const Bubble* bubble) {
     const float radius = bubble->bubble.get()->sprite.size().x / 2;
     const Wobble* w = bubble->wobble.get();
-    const float swing = w ? std::max(w->xRange, 0.1f) : 0.0f;
-    return radius * (1 + swing) + bubble->randomOffset;
+    const float rest = w ? w->scale : bubble->transform()->localScale().x;
+    const float swing = w ? std::max(w->xRange, 0.1f * rest) : 0.0f;
+    return radius * (rest + swing) + bubble->randomOffset;
 }
 
 class BubblesSceneTest : public ::testing::Test {
@@ -129,7 +130,6 @@ TEST_F(BubblesSceneTest, TheFieldFillsTheScreenAndNoTwoBubblesEverTouch) {
     for (const auto& entry : game->animatedBubbles) {
         BubbleShowLetter* decoration = entry.get();
         ASSERT_NE(decoration, nullptr);
-        EXPECT_EQ(decoration->gameObject()->GetComponent<engine::BoxCollider2D>(), nullptr) << "not tappable";
         const auto* animation = decoration->gameObject()->GetComponent<engine::Animation>();
         ASSERT_NE(animation, nullptr);
         float low = 1e9f, high = -1e9f;
@@ -145,6 +145,74 @@ TEST_F(BubblesSceneTest, TheFieldFillsTheScreenAndNoTwoBubblesEverTouch) {
             }
         }
     }
+}
+
+TEST_F(BubblesSceneTest, AtEveryWindowShapeEachBubbleIsWholeOnScreenApartAndClearOfTheBackButton) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{1280, 800}, Shape{1280, 720}, Shape{1024, 768}, Shape{800, 1280},
+                              Shape{2560, 1080}, Shape{2560, 1600}, Shape{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::Screen::SetResolution(shape.width, shape.height);
+        GameBubbles* game = BuildField();
+        const engine::Camera* camera = game->gameCamera.get();
+        const Vector3 centre = camera->transform()->position();
+        const float halfHeight = camera->orthographicSize;
+        const float halfWidth = halfHeight * camera->aspect();
+        // The back button's corner in world units (the game screen's canvas scales its 1280 × 800
+        // layout by the geometric mean of the two ratios).
+        const float uiScale = std::sqrt(shape.width / 1280.0f * shape.height / 800.0f);
+        const float corner = BubblesScene::BACK_BUTTON_REACH * uiScale / (shape.height / (2 * halfHeight));
+
+        std::vector<Bubble*> bubbles;
+        for (const auto& b : game->allBubbles) bubbles.push_back(b.get());
+        ASSERT_EQ(bubbles.size(), static_cast<size_t>(BubblesScene::BUBBLE_COUNT));
+        for (Bubble* b : bubbles) {
+            const Vector3 p = b->transform()->position() - centre;
+            const float reach = Reach(b);
+            EXPECT_LE(std::abs(p.x) + reach, halfWidth) << b->name();
+            EXPECT_LE(std::abs(p.y) + reach, halfHeight) << b->name();
+            const float dx = std::max(0.0f, p.x - (-halfWidth + corner));
+            const float dy = std::max(0.0f, (halfHeight - corner) - p.y);
+            EXPECT_GE(std::hypot(dx, dy), reach) << b->name() << " reaches under the back button";
+            // Big enough for a small finger: at least a tenth of the view's shorter side across.
+            EXPECT_GE(2 * reach, std::min(halfWidth, halfHeight) * 2 / 10) << b->name();
+            for (Bubble* other : bubbles) {
+                if (other <= b) continue;
+                EXPECT_GE(Vector3::Distance(b->transform()->position(), other->transform()->position()),
+                          Reach(b) + Reach(other))
+                    << b->name() << " and " << other->name();
+            }
+        }
+        for (const auto& entry : game->animatedBubbles) {
+            const Vector3 p = entry.get()->transform()->position() - centre;
+            EXPECT_LE(std::abs(p.x), halfWidth) << entry.get()->name();
+            EXPECT_LE(std::abs(p.y), halfHeight) << entry.get()->name();
+        }
+        engine::Object::Destroy(game->gameCamera.get()->gameObject());
+        engine::Object::Destroy(game->gameObject());
+        for (const auto& entry : game->animatedBubbles)
+            engine::Object::Destroy(entry.get()->transform()->parent()->gameObject());
+        h.RunFrames(1);
+    }
+}
+
+TEST_F(BubblesSceneTest, ADecorationAnswersATapWithAWobbleAndABoopAndNeverPops) {
+    GameBubbles* game = BuildField();
+    h.RunFrames(2);
+    BubbleShowLetter* decoration = game->animatedBubbles.front().get();
+    const float rest = decoration->transform()->localScale().x;
+    engine::Camera* camera = game->gameCamera.get();
+    const engine::Vector2 at = camera->WorldToScreenPoint(decoration->transform()->position()).xy();
+    engine::InputFeed::PointerDown(0, at);
+    h.RunFor(0.1);
+    engine::InputFeed::PointerUp(0, at);
+    EXPECT_EQ(h.CueCount("boop"), 1u);
+    EXPECT_GT(decoration->transform()->localScale().x, rest * 1.05f);
+    h.RunFor(0.5);
+    EXPECT_NEAR(decoration->transform()->localScale().x, rest, 1e-3f);
+    EXPECT_TRUE(decoration->gameObject()->activeSelf());
 }
 
 TEST_F(BubblesSceneTest, EveryBubbleIsHitWhereItIsShownAndOnlyTheGamesCameraSeesIt) {
