@@ -7,6 +7,7 @@
 #include "content/bubbles/BubblesScene.h"
 #include "content/characters/CharacterTemplates.h"
 #include "content/favourites/FavoritesScene.h"
+#include "content/paint/PaintScene.h"
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/parents/ParentGateTemplates.h"
 #include "content/parents/ParentsScreenTemplate.h"
@@ -19,6 +20,7 @@ void Content::RegisterAll() {
     // The mini-games, each supplying its row of the mini-game table as it registers.
     RegisterBubblesScene();
     RegisterFavoritesScene();
+    RegisterPaintScene();
 
     // Every game of the table that nothing has registered yet: a placeholder game, so the road
     // of a mini-game can be walked before the game exists. After the real games, so a real
