@@ -5,7 +5,8 @@
 //                (float colours per pixel, the clipped block read, blended and written back,
 //                quantised to 8 bits) and by ColourInEngine, on the same strokes: the two canvases
 //                must come out byte for byte the same (the program stops otherwise), and the
-//                engine must be at least 10 times faster.
+//                engine must be at least 10 times faster (processor time of this thread, the
+//                fastest of three rounds each).
 //   Measure      CalculatePaintPercent over a whole 1024 × 1024 canvas, against memcpy of the same
 //                4 MiB: the measurement must reach at least half of memcpy's bandwidth.
 //   PaintFrame   a frame of the paint game while a finger moves over the picture (tick, frame
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -46,6 +48,14 @@ constexpr int CANVAS = 1024, BRUSH = 64, STAMPS = 10000;
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
+}
+
+/// Seconds of processor time this thread has used: what a computation costs, however many other
+/// programs share the machine.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 engine::TexturePtr SoftBrush(int size) {
@@ -185,27 +195,32 @@ void BM_Stamps(benchmark::State& state) {
     ColourInEngine counter(counting, brush);
     const std::vector<Line> lines = Strokes(counter);
 
-    double naiveSeconds = 0, engineSeconds = 0;
+    // Rounds of both, one after the other, and the fastest of each, in processor time: on a
+    // shared machine the two then see the same conditions.
+    constexpr int ROUNDS = 3;
+    double naiveSeconds = 1e9, engineSeconds = 1e9;
     long naiveStamps = 0;
-    bool same = false;
+    bool same = true;
     for (auto _ : state) {
-        NaiveEngine naive;
-        naive.tw = naive.th = CANVAS;
-        naive.canvas.assign(static_cast<size_t>(CANVAS) * CANVAS * 4, 0);
-        naive.brush = brush.get();
-        auto t0 = Clock::now();
-        for (const Line& l : lines) naive.DrawLineBrush(l.from, l.to, l.color, 5, 0.8f);
-        naiveSeconds = Seconds(t0, Clock::now());
-        naiveStamps = naive.stamps;
+        for (int round = 0; round < ROUNDS; ++round) {
+            NaiveEngine naive;
+            naive.tw = naive.th = CANVAS;
+            naive.canvas.assign(static_cast<size_t>(CANVAS) * CANVAS * 4, 0);
+            naive.brush = brush.get();
+            double t0 = ThreadSeconds();
+            for (const Line& l : lines) naive.DrawLineBrush(l.from, l.to, l.color, 5, 0.8f);
+            naiveSeconds = std::min(naiveSeconds, ThreadSeconds() - t0);
+            naiveStamps = naive.stamps;
 
-        auto canvas = std::make_shared<engine::Texture>(CANVAS, CANVAS, "canvas");
-        ColourInEngine real(canvas, brush);
-        t0 = Clock::now();
-        for (const Line& l : lines) real.DrawLineBrush(l.from, l.to, l.color, 5, 0.8f);
-        engineSeconds = Seconds(t0, Clock::now());
-        same = naive.canvas.size() == canvas->byteSize() &&
-               std::memcmp(naive.canvas.data(), canvas->data(), canvas->byteSize()) == 0 &&
-               naiveStamps == static_cast<long>(real.stampCount());
+            auto canvas = std::make_shared<engine::Texture>(CANVAS, CANVAS, "canvas");
+            ColourInEngine real(canvas, brush);
+            t0 = ThreadSeconds();
+            for (const Line& l : lines) real.DrawLineBrush(l.from, l.to, l.color, 5, 0.8f);
+            engineSeconds = std::min(engineSeconds, ThreadSeconds() - t0);
+            same = same && naive.canvas.size() == canvas->byteSize() &&
+                   std::memcmp(naive.canvas.data(), canvas->data(), canvas->byteSize()) == 0 &&
+                   naiveStamps == static_cast<long>(real.stampCount());
+        }
     }
     if (!same) bench_support::Abort("the engine's canvas differs from the naive one's");
     const double ratio = naiveSeconds / engineSeconds;
@@ -238,11 +253,11 @@ void BM_Measure(benchmark::State& state) {
 
     const size_t size = canvas->CanvasTexture()->byteSize();
     std::vector<uint8_t> copy(size);
-    constexpr int ROUNDS = 200;
+    constexpr int MEASURES = 200;
     std::vector<double> measure, memcopy;
     int percent = 0;
     for (auto _ : state) {
-        for (int r = 0; r < ROUNDS; ++r) {
+        for (int r = 0; r < MEASURES; ++r) {
             auto t0 = Clock::now();
             percent += area->CalculatePaintPercent();
             auto t1 = Clock::now();
@@ -292,10 +307,16 @@ void BM_PaintFrame(benchmark::State& state) {
     sdl::OffscreenTarget target(W, H);
     if (!target.valid()) bench_support::Abort("cannot draw off-screen");
     engine::DrawFrame frame;
+    double stage[3] = {0, 0, 0};
     auto oneFrame = [&] {
+        const auto t0 = Clock::now();
         driver.engine().Tick(bench_support::MainSceneDriver::FRAME_SECONDS);
+        const auto t1 = Clock::now();
         engine::RenderQueue::Build(frame);
+        const auto t2 = Clock::now();
         target.Render(frame);
+        const auto t3 = Clock::now();
+        stage[0] = Seconds(t0, t1) * 1e3, stage[1] = Seconds(t1, t2) * 1e3, stage[2] = Seconds(t2, t3) * 1e3;
     };
     for (int i = 0; i < 30; ++i) oneFrame();
     // The finger zig-zags over the picture at about a child's speed (600 px a second).
@@ -307,23 +328,38 @@ void BM_PaintFrame(benchmark::State& state) {
     };
     engine::InputFeed::PointerDown(0, finger(0));
     oneFrame();
-    std::vector<double> ms;
+    std::vector<double> ms, tick, build, draw;
+    double redrawn = 0;
+    const sdl::DrawStats before = target.drawer().stats();
     for (auto _ : state) {
         for (int i = 1; i <= FRAMES; ++i) {
             engine::InputFeed::PointerMove(0, finger(i));
             const auto t0 = Clock::now();
             oneFrame();
             ms.push_back(Seconds(t0, Clock::now()) * 1e3);
+            tick.push_back(stage[0]), build.push_back(stage[1]), draw.push_back(stage[2]);
+            const sdl::PixelBox area = target.drawer().lastDrawnArea();
+            redrawn += static_cast<double>(area.w) * area.h;
         }
     }
+    for (auto* v : {&tick, &build, &draw}) std::sort(v->begin(), v->end());
     engine::InputFeed::PointerUp(0, finger(FRAMES));
     oneFrame();
     std::sort(ms.begin(), ms.end());
     const double p50 = ms[ms.size() / 2], p90 = ms[ms.size() * 9 / 10];
     state.counters["p50_ms"] = p50;
     state.counters["p90_ms"] = p90;
-    std::printf("PaintFrame  p50 %.2f ms, p90 %.2f ms; goal p50 < 4 ms: %s\n", p50, p90,
-                p50 < 4 ? "met" : "NOT met");
+    const sdl::DrawStats& after = target.drawer().stats();
+    state.counters["redrawn_px"] = redrawn / FRAMES;
+    state.counters["scaled_px"] = static_cast<double>(after.scaledPixels - before.scaledPixels) / FRAMES;
+    state.counters["quads"] = static_cast<double>(after.quads - before.quads) / FRAMES;
+    state.counters["tick_p50_ms"] = tick[tick.size() / 2];
+    state.counters["build_p50_ms"] = build[build.size() / 2];
+    state.counters["draw_p50_ms"] = draw[draw.size() / 2];
+    std::printf(
+        "PaintFrame  p50 %.2f ms (tick %.2f, build %.2f, draw %.2f), p90 %.2f ms; goal p50 < 4 ms: %s\n", p50,
+        tick[tick.size() / 2], build[build.size() / 2], draw[draw.size() / 2], p90,
+        p50 < 4 ? "met" : "NOT met");
 }
 
 BENCHMARK(BM_Stamps)->Unit(benchmark::kMillisecond)->Iterations(1);
