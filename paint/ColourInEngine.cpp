@@ -112,6 +112,10 @@ void ColourInEngine::BrushPaint(int x, int y, const engine::Color& color, float 
         const int from = std::max(first, across.source), to = std::min(last, across.source + across.size);
         uint8_t* out = canvas + (canvasRow + static_cast<size_t>(across.start + from - across.source)) * 4;
         const uint8_t* in = stamp + (brushRow + static_cast<size_t>(from)) * 4 + 3;
+        // The next row up is read next: ask for it while this one is worked on.
+        if (j + 1 < up.size)
+            for (int k = 0; k < (to - from) * 4; k += 64)
+                __builtin_prefetch(out - static_cast<ptrdiff_t>(tw) * 4 + k, 1);
         for (int i = from; i < to; ++i, out += 4, in += 4) {
             const size_t a = *in;
             const uint8_t* rows = table + a * 4 * 256;
