@@ -19,6 +19,7 @@
 #include "core/AnalyticsHelper.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
+#include "engine/Application.h"
 #include "engine/AudioManager.h"
 #include "engine/DataPaths.h"
 #include "engine/Engine.h"
@@ -334,7 +335,10 @@ int App::RunScript() {
             [&trace](const engine::VideoPlayer& player, const char* state) {
                 trace.Record("video", {{"state", state}, {"source", player.Describe()}});
             });
-        trace.AddCloseAction([observer, hook, stateHook, writes, gates, music, videos, &engine] {
+        // The game asking to leave (the back key on the title): a scripted run notes it and goes on.
+        int quits = engine::Application::AddQuitObserver([&trace] { trace.Record("quit", {}); });
+        trace.AddCloseAction([observer, hook, stateHook, writes, gates, music, videos, quits, &engine] {
+            engine::Application::RemoveQuitObserver(quits);
             AnalyticsHelper::RemoveObserver(observer);
             engine.RemoveStageHook(hook);
             engine.RemoveStageHook(stateHook);

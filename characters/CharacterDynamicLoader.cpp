@@ -31,14 +31,38 @@ void CharacterDynamicLoader::ShowLoadingWheel(bool value) {
 }
 
 void CharacterDynamicLoader::Init(const std::vector<Body*>& bodies) {
-    characterGOs_.clear();
-    for (Body* body : bodies) characterGOs_.emplace_back(body ? body->gameObject() : nullptr);
-    if (static_cast<int>(characterGOs_.size()) != CHARACTER_COUNT) {
-        // Slots are indexed by letter; keep exactly one per letter so every index stays valid.
-        Debug::LogWarningCat("[CharacterDynamicLoader] The row holds ", characterGOs_.size(),
-                             " characters, not ", CHARACTER_COUNT, ".");
-        characterGOs_.resize(CHARACTER_COUNT);
+    // Slots are indexed by letter: a character missing from the scene leaves its own slot empty
+    // rather than moving every later letter one slot early.
+    characterGOs_.assign(CHARACTER_COUNT, {});
+    const auto& alphabet = Globals::ALPHABET_ARR;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        engine::GameObject* go = bodies[i] ? bodies[i]->gameObject() : nullptr;
+        if (!go) continue;
+        const auto named = std::find(alphabet.begin(), alphabet.end(), go->name());
+        // A character not named by its letter keeps its place in the row's order.
+        const size_t slot = named != alphabet.end() ? static_cast<size_t>(named - alphabet.begin()) : i;
+        if (slot >= characterGOs_.size() || characterGOs_[slot].get()) {
+            Debug::LogWarningCat("[CharacterDynamicLoader] No free slot for the character '", go->name(),
+                                 "'.");
+            continue;
+        }
+        characterGOs_[slot] = go;
     }
+    // The empty slots are loaded by the next pass, like any unloaded character.
+    for (int index = 0; index < CHARACTER_COUNT; ++index) {
+        if (IsLoaded(index) || Contains(unloadedCharactersLeft, index) ||
+            Contains(unloadedCharactersRight, index))
+            continue;
+        unloadedCharactersRight.push_back(index);
+    }
+    if (NumCharactersLoaded() != CHARACTER_COUNT)
+        Debug::LogWarningCat("[CharacterDynamicLoader] The row holds ", NumCharactersLoaded(), " of its ",
+                             CHARACTER_COUNT, " characters; the others are loaded later.");
+}
+
+bool CharacterDynamicLoader::IsWaitingToLoad(int index) const {
+    return !IsLoaded(index) &&
+           (Contains(unloadedCharactersLeft, index) || Contains(unloadedCharactersRight, index));
 }
 
 int CharacterDynamicLoader::NumCharactersLoaded() const {
@@ -100,15 +124,16 @@ engine::Routine CharacterDynamicLoader::LoadCharacter(int index) {
     std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadTemplateAsync(path);
     while (!request->isDone()) co_await engine::NextFrame{};
 
-    Erase(unloadedCharactersLeft, index);
-    Erase(unloadedCharactersRight, index);
-
     engine::GameObject* instance = request->asset ? request->asset->Instantiate(transform()) : nullptr;
     if (!instance) {
-        // The slot stays empty and the row stays usable; the resources have said why.
+        // The slot stays empty and listed, so the next pass tries again; the row stays usable and
+        // the resources have said why.
         Debug::LogError("[CharacterDynamicLoader] Could not load the character " + path + ".");
         co_return;
     }
+    Erase(unloadedCharactersLeft, index);
+    Erase(unloadedCharactersRight, index);
+    if (static_cast<size_t>(index) >= characterGOs_.size()) characterGOs_.resize(CHARACTER_COUNT);
     engine::Transform* t = instance->transform();
     t->SetLocalPosition({characterOffset * static_cast<float>(index), 0, 0});
     t->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));

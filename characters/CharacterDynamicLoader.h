@@ -58,7 +58,9 @@ public:
     int NumCharactersLoaded() const;
 
     // --- Operations ----------------------------------------------------------------------------
-    /// CharacterGOs becomes the object of each Body, in array order.
+    /// CharacterGOs becomes the object of each Body, in the slot of the letter it is named by
+    /// (a body not named by a letter takes the slot of its array index). Slots left empty are
+    /// listed as unloaded, so the next pass loads them.
     void Init(const std::vector<Body*>& bodies);
     /// Starts a loading pass for every unloaded character (Right: right side first, Left: left
     /// side first, other directions: nothing to load); with nothing to do, or a pass already
@@ -68,6 +70,8 @@ public:
     void UnloadAllCharacters(const std::string& letter);
     /// Whether slot `index` holds a character (false out of range).
     bool IsLoaded(int index) const;
+    /// Whether slot `index` is empty and listed for the next loading pass.
+    bool IsWaitingToLoad(int index) const;
     /// Stops the running pass and any character load in progress; hides the loading wheel.
     void StopLoading();
 
@@ -76,5 +80,7 @@ private:
     engine::Routine LoadCharacter(int index);
     static void ShowLoadingWheel(bool value);
 
-    std::vector<engine::Ref<engine::GameObject>> characterGOs_;
+    /// Always CHARACTER_COUNT slots, empty until Init.
+    std::vector<engine::Ref<engine::GameObject>> characterGOs_ =
+        std::vector<engine::Ref<engine::GameObject>>(CHARACTER_COUNT);
 };

@@ -70,7 +70,7 @@ void CharactersLinearMode::MoveCameraToStartForSongMode(float /*delay*/, float d
     engine::GameObject* camera = CameraObject();
     if (!camera) return;
     Tween::Cancel(camera);
-    std::weak_ptr<int> alive = lifetime_;
+    std::weak_ptr<int> alive = lifetime_.token;
     Tween::Move(camera, startPos, duration).SetEase(engine::EaseType::Linear).SetOnComplete([this, alive] {
         if (!alive.expired()) Play();
     });
@@ -111,7 +111,7 @@ void CharactersLinearMode::MoveCameraToCharacterPos(float duration) {
     engine::GameObject* camera = CameraObject();
     if (!camera) return;
     Tween::Cancel(camera);
-    std::weak_ptr<int> alive = lifetime_;
+    std::weak_ptr<int> alive = lifetime_.token;
     engine::Ref<engine::GameObject> cameraRef(camera);
     Tween::Move(camera, startPos, MOVE_IN_SHARE * duration)
         .SetEase(engine::EaseType::EaseInOutSine)
@@ -130,7 +130,7 @@ void CharactersLinearMode::MoveCameraToCharacterPos(float duration) {
 void CharactersLinearMode::DispatchCharacterReady(float delay) {
     engine::GameObject* camera = CameraObject();
     if (!camera) return;
-    std::weak_ptr<int> alive = lifetime_;
+    std::weak_ptr<int> alive = lifetime_.token;
     Tween::DelayedCall(camera, delay, [this, alive] {
         if (!alive.expired()) CharacterReadyEvent.Raise(currentId);
     });
@@ -139,7 +139,7 @@ void CharactersLinearMode::DispatchCharacterReady(float delay) {
 void CharactersLinearMode::DispatchComplete(float duration) {
     engine::GameObject* camera = CameraObject();
     if (!camera) return;
-    std::weak_ptr<int> alive = lifetime_;
+    std::weak_ptr<int> alive = lifetime_.token;
     Tween::DelayedCall(camera, duration, [this, alive] {
         if (alive.expired()) return;
         Reset();

@@ -89,6 +89,14 @@ private:
     /// After the last performer: outro cue, bed shrinking, CompleteEvent after outroSongDuration.
     void Finish();
 
+    /// This record's own token: a copy gets a fresh one, and assigning keeps the token it has,
+    /// so a copy's callbacks never take a token of the record they were copied from for theirs.
+    struct Lifetime {
+        std::shared_ptr<int> token = std::make_shared<int>(0);
+        Lifetime() = default;
+        Lifetime(const Lifetime&) {}
+        Lifetime& operator=(const Lifetime&) { return *this; }
+    };
     /// Tween and delayed-call callbacks hold it weakly: once this record is gone they do nothing.
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    Lifetime lifetime_;
 };

@@ -118,7 +118,11 @@ void NewCharacterManager::SetCurrentCharacter() {
     engine::GameObject* go = Slot(currentId_);
     currentCharacterGO = go;
     if (!go) {
-        Debug::LogWarning("[CharacterManager] Character GO is null. The letters do not match.");
+        // A character the loader has unloaded and will load back is no mismatch: whoever waits
+        // for it looks it up again once it is back.
+        const CharacterDynamicLoader* loader = characterDynamicLoader.get();
+        if (!loader || !loader->IsWaitingToLoad(currentId_))
+            Debug::LogWarning("[CharacterManager] Character GO is null. The letters do not match.");
         return;
     }
     currentCharacterBody = BodyOf(go);
@@ -333,6 +337,9 @@ void NewCharacterManager::OnCharactersLoadedStartInteractiveMode() {
         backToTitle = false;
         return;
     }
+    // The current character may have been one of those just loaded back: the row and the buttons
+    // need its own object and body, not the ones kept from before the reload.
+    SetCurrentCharacter();
     MoveToCurrentCharacter();
 }
 

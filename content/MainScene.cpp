@@ -21,6 +21,7 @@
 #include "content/ParallaxLayer.h"
 #include "content/PointerPressRelay.h"
 #include "content/SceneBuild.h"
+#include "content/TouchDistances.h"
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/trailers/TrailersContent.h"
 #include "core/AnalyticsHelper.h"
@@ -29,6 +30,7 @@
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "core/MiniGameTable.h"
+#include "engine/Application.h"
 #include "engine/AsyncLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -251,6 +253,12 @@ NewCharacterManager* BuildCharacterRow() {
 
     auto* manager = go->AddComponent<NewCharacterManager>();
     manager->characterDynamicLoader = loader;
+    // About 70 px at 1280 × 800: a wobbly tap on the selected character is a tap, not a swipe.
+    auto* distances = go->AddComponent<TouchDistances>();
+    distances->swipeDistance = MainScene::SWIPE_DISTANCE;
+    distances->referenceShortSide = MainScene::SWIPE_REFERENCE_SHORT_SIDE;
+    distances->swipeDetector = go->GetComponent<SwipeDetector>();
+    distances->loader = loader;
     return manager;
 }
 
@@ -270,6 +278,22 @@ RisingLetter* BuildRisingLetter() {
 }
 
 // ---- The UI ---------------------------------------------------------------------------------
+
+/// The title is fully in, its play button takes touches and nothing lies over it (the parents
+/// area, a trailer or a grown-ups' dialog).
+bool TitleTakesTouches(const TitleScreen& title) {
+    const engine::Button* play = title.btnGame.get();
+    const engine::GameObject* go = play ? play->gameObject() : nullptr;
+    const engine::Image* image = go ? go->GetComponent<engine::Image>() : nullptr;
+    if (!image || !image->raycastTarget || !go->activeInHierarchy()) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(go->transform());
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!rect || !events) return false;
+    const auto corners = rect->GetWorldCorners();
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}, hits);
+    return !hits.empty() && hits.front().gameObject.get() == go;
+}
 
 TitleScreen* BuildTitleScreen(Transform* canvas) {
     engine::RectTransform* rect = SceneBuild::Stretch("TitleScreen", canvas);
@@ -317,6 +341,17 @@ TitleScreen* BuildTitleScreen(Transform* canvas) {
     trailer->onClick.Add(trailerLock, &Marrowind::SingleClick::OnInteraction);
     TrailersContent::WireGameTrailerButton(trailer, MainScene::CUE_POP);
     title->btnTrailerNew = TrailersContent::BuildDownloadedTrailerButton(rect, MainScene::CUE_POP);
+
+    // The device's back key (Escape) on the title, with nothing over it, leaves the game, as the
+    // platform's back does on an app's first screen.
+    auto* backKey = rect->gameObject()->AddComponent<AndroidBackButton>();
+    engine::Ref<TitleScreen> titleRef = title;
+    backKey->BackEvent.Add(
+        [titleRef] {
+            if (const TitleScreen* t = titleRef.get(); t && TitleTakesTouches(*t))
+                engine::Application::Quit();
+        },
+        title);
 
     title->parentsHoldDuration = 2;
     title->durationIn = 0.5f;

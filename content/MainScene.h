@@ -40,6 +40,13 @@ public:
     static constexpr float CAMERA_SIZE = CharacterTemplates::CAMERA_ORTHOGRAPHIC_SIZE;
     static engine::Vector3 CharacterStartPos() { return {ROW_X, CAMERA_Y, CAMERA_Z}; }
 
+    // --- Touch ---------------------------------------------------------------------------------
+    /// Pixels a finger travels before a touch on the row is a swipe (and within which a release
+    /// on the selected character is a tap), on a screen whose shorter side is
+    /// SWIPE_REFERENCE_SHORT_SIDE; in proportion on others.
+    static constexpr float SWIPE_DISTANCE = 70;
+    static constexpr float SWIPE_REFERENCE_SHORT_SIDE = 800;
+
     // --- Resource paths --------------------------------------------------------------------------
     /// The rising letters: one inactive child per letter, named by it.
     static inline const std::string LETTERS_TEMPLATE = "Prefabs/RisingLetters";

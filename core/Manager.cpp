@@ -243,6 +243,22 @@ engine::Routine Manager::LoadGame(std::string letter) {
     load->SetAllowSceneActivation(true);
     if (UIManager* ui = UIManager::Instance()) ui->ShowLoadingWheel(false);
 
+    if (load->failed()) {
+        // Nothing came in: the child is given the row back, with the character selected and
+        // every button working, instead of a game that never starts.
+        Debug::LogError("[Manager] The mini-game '" + scene + "' could not be loaded: " + load->error());
+        loadedGameScene.clear();
+        gameState_ = Enums::GameState::Interactive;
+        if (NewCharacterManager* characters = CharacterManager.get()) {
+            // Idle ends the character's wait for its game, so a tap on it is taken again.
+            if (engine::GameObject* character = characters->CurrentCharacterGO())
+                if (Body* body = character->GetComponent<Body>())
+                    body->PlayAnimation(Enums::CharacterAnimations::Idle);
+            characters->SubGameRemoved();
+        }
+        co_return;
+    }
+
     AnalyticsHelper::TrackCustomEvent(Event::MINIGAME_STARTED, {{"letter", letter}, {"game", GameLabel()}});
 
     if (NewCharacterManager* characters = CharacterManager.get())

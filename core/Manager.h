@@ -114,7 +114,9 @@ public:
     void OnMiniGameTransitionInComplete();
     void OnMiniGameTransitionOutComplete();
 
-    /// The routine that loads the mini-game scene of GameId additively for `letter`.
+    /// The routine that loads the mini-game scene of GameId additively for `letter`. A load that
+    /// fails logs the error, hides the wheel, raises nothing and gives the row back (state
+    /// Interactive, the character selected again).
     engine::Routine LoadGame(std::string letter);
 
     void Awake() override;

@@ -61,6 +61,7 @@ void GameScreen::OnEnable() {
         });
     }
     isRandomVisible = true;
+    rowButtonsAway_ = true;  // until the camera has arrived at a character
 }
 
 // ---- Showing and hiding one button ------------------------------------------------------------
@@ -71,6 +72,8 @@ void GameScreen::ShowButton(engine::Button* button, float duration) {
     // The latest show or hide of a button wins: one still running would undo this one.
     engine::Tween::Cancel(go);
     hiding_.erase(go->GetInstanceID());
+    // It reacts only once fully in, whatever unlocked it while it was away (a click lock's timer).
+    button->interactable = false;
     go->SetActive(true);
     if (engine::Image* image = go->GetComponent<engine::Image>()) image->SetAlpha(0);
     go->transform()->SetLocalScale(engine::Vector3::zero());
@@ -130,6 +133,7 @@ void GameScreen::CheckArrowButtons() {
 }
 
 void GameScreen::OnActionCharacterReady() {
+    rowButtonsAway_ = false;
     CheckArrowButtons();
     ShowIfHidden(homeButton.get(), BUTTON_SHOW_SECONDS);
     if (isRandomVisible) ShowIfHidden(randomButton.get(), BUTTON_SHOW_SECONDS);
@@ -137,17 +141,21 @@ void GameScreen::OnActionCharacterReady() {
 
 void GameScreen::OnAllCharacterLoaded() {
     isRandomVisible = true;
-    // Loads also finish in song mode and during a mini-game, where the random button has no place.
-    if (CurrentGameState() == Enums::GameState::Interactive)
+    // Loads also finish in song mode and during a mini-game, where the random button has no place,
+    // and while the row's buttons are away (a random jump gliding, a mode starting): the button
+    // then comes back with the others when the camera arrives.
+    if (CurrentGameState() == Enums::GameState::Interactive && !rowButtonsAway_)
         ShowIfHidden(randomButton.get(), BUTTON_SHOW_SECONDS);
 }
 
 void GameScreen::ShowButtons(bool value, bool disableArrows) {
     if (value) {
+        rowButtonsAway_ = false;
         CheckArrowButtons();
         ShowIfHidden(homeButton.get(), BUTTON_SHOW_SECONDS);
         if (isRandomVisible) ShowIfHidden(randomButton.get(), BUTTON_SHOW_SECONDS);
     } else if (disableArrows) {
+        rowButtonsAway_ = true;
         HideButton(arrowPreviousButton.get(), BUTTON_HIDE_SECONDS);
         HideButton(arrowNextButton.get(), BUTTON_HIDE_SECONDS);
         HideButton(homeButton.get(), BUTTON_HIDE_SECONDS);
@@ -182,6 +190,7 @@ void GameScreen::OnHomeClick() {
     for (const engine::Ref<engine::Button>& button :
          {homeButton, backButton, randomButton, arrowPreviousButton, arrowNextButton})
         HideButton(button.get(), BUTTON_HIDE_SECONDS);
+    rowButtonsAway_ = true;
     HomeClickEvent.Raise();
 }
 

@@ -7,7 +7,9 @@
 // Buttons by mode: song mode shows home only (0.4 s after the screen is enabled); interactive
 // mode shows the arrows (by position in the row), home and random whenever the camera has
 // arrived at a character; a mini-game shows back only. A button counts as shown while its
-// object is active; a button being hidden ignores presses from the moment the hide starts.
+// object is active; a button being hidden ignores presses from the moment the hide starts, and a
+// button popping in reacts only once its pop is complete. The random button, shown again when
+// all characters are loaded, waits while the row's buttons are away (until the camera arrives).
 // All times in seconds.
 #include <cstdint>
 #include <string>
@@ -88,4 +90,7 @@ private:
 
     /// Instance ids of the buttons whose hide is running.
     std::unordered_set<uint64_t> hiding_;
+    /// The row's buttons (arrows, home, random) are away: from the screen's enabling, a hide of
+    /// them all or a home press until the camera has arrived at a character or they are shown.
+    bool rowButtonsAway_ = true;
 };

@@ -14,9 +14,10 @@ public:
     float delayEnable = 2;
     /// Accepting clicks.
     bool isInteractive = true;
-    /// Found on this object at creation; either may be absent. The event trigger is whatever
-    /// component delivers the element's pointer events: it is enabled and disabled with the lock.
+    /// The button of this object, taken at creation; absent on an element that is no button.
     engine::Ref<engine::Button> button;
+    /// Set in the scene, never looked up: whatever component delivers the element's pointer
+    /// events. When set, it is enabled and disabled with the lock.
     engine::Ref<engine::Component> eventTrigger;
 
     /// Locks, and unlocks by name ("EnableInteraction") after delayEnable; ignored while locked.

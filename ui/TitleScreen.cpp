@@ -104,6 +104,9 @@ void TitleScreen::OnEnable() {
 
 void TitleScreen::OnDisable() {
     StopAllCoroutines();
+    // A hold still pending belongs to this showing of the title: the parents area must not open
+    // over the game screen (the release may never reach a button that is gone).
+    CancelInvoke("ActivateParents");
     ToggleButtonEnabled(false);
     if (engine::GameObject* a = characterA.get()) a->SetActive(false);
     if (engine::GameObject* b = characterB.get()) b->SetActive(false);
@@ -210,6 +213,7 @@ void TitleScreen::OnClickSong() {
 
 void TitleScreen::PressPlay(const std::string& modeCue, Enums::GameState mode) {
     ToggleButtonEnabled(false);
+    CancelInvoke("ActivateParents");  // a mode is chosen: a hold on the parents button ends here
     Play(soundPop);
     Play(modeCue);
     AnimateOut();

@@ -7,7 +7,8 @@
 // pulses the two play buttons every 6 s. A play press animates everything out and raises
 // PlayClickEvent only after the whole out-animation (durationOut + durationOutRandom). Buttons
 // stop being touchable at the first play press, so a second press cannot dispatch twice.
-// All times in seconds.
+// A hold of the parents button still pending ends when a mode is chosen or the screen is
+// disabled. All times in seconds.
 #include <string>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/RenderQueue.h"
@@ -157,6 +158,8 @@ void SdlPlatform::Run(engine::Engine& engine) {
             std::min(Seconds(now - previousTick), double(options_.maxDeltaSeconds) + plannedSleep));
         previousTick = now;
         engine.Tick(dt);
+        // The game asked to leave (the back key on its first screen): as if the window were closed.
+        if (engine::Application::IsQuitRequested()) quit_ = true;
 
         bool capture = !captureDone && Seconds(Clock::now() - runStart) >= options_.captureAfter;
         bool presentedNow = false, still = false;

@@ -3,7 +3,8 @@
 // and runs the main loop:
 //
 //   each frame   1. SDL's events go to the engine's input (SdlInput); a resize sets the engine's
-//                   Screen to the drawable size; a quit ends the loop after this frame
+//                   Screen to the drawable size; a quit ends the loop after this frame, and so
+//                   does the game's own request (engine::Application::Quit) during the frame
 //                2. Engine::Tick(real seconds since the previous frame, at most maxDeltaSeconds,
 //                   so a stall never makes the game jump)
 //                3. the engine's DrawFrame is built; it is drawn and presented only when it

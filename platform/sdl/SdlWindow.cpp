@@ -35,11 +35,20 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string* error) {
+    // Full screen opens at the desktop's size: SDL takes the desktop's size for the window's as
+    // soon as it asks for full screen, and where nobody carries that out (no window manager) a
+    // window opened smaller would stay smaller than the picture laid out for it.
+    int width = options.width, height = options.height;
+    if (SDL_DisplayMode desktop{};
+        options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
     auto open = [&] {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+                                   width, height, flags);
         return window_ != nullptr;
     };
     if (!open()) {

@@ -2,7 +2,9 @@
 // SdlWindow: the game's window and the renderer that draws it.
 //
 // The window opens at the requested size (resizable, high-DPI aware: its drawable may have more
-// pixels than its size in screen coordinates) or full screen on the desktop's resolution. The
+// pixels than its size in screen coordinates) or full screen on the desktop's resolution (a full
+// screen window is opened at the desktop's size, so it has that size even where no window manager
+// makes it full screen: the picture is always laid out for the window it really has). The
 // renderer follows RendererChoice: "software" is SDL's software renderer; "accelerated" SDL's
 // GPU renderer with vsync; "auto" takes software at once on a machine without a GPU device, else
 // tries the accelerated one and falls back to software when its GL driver is a software

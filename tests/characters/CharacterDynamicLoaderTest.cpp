@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "CharacterWorld.h"
+#include "characters/Body.h"
 #include "characters/CharacterDynamicLoader.h"
 #include "core/Globals.h"
 #include "engine/Quaternion.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 
 using chars_test::World;
@@ -186,8 +188,55 @@ TEST(CharacterDynamicLoaderBrokenTemplateTest, FailedTemplateLeavesItsSlotEmptyA
     EXPECT_TRUE(h.HasLog(LogLevel::Error, "Prefabs/Characters/x"));
     EXPECT_FALSE(world.WheelShown());
 
-    world.loader->LoadAllCharacters(Direction::Right);  // nothing listed: an empty pass
+    EXPECT_EQ(world.loader->unloadedCharactersRight, std::vector<int>{23}) << "x stays listed";
+    EXPECT_TRUE(world.loader->IsWaitingToLoad(23));
+
+    // Its template works again: the next pass loads x into its own slot.
+    chars_test::RegisterTemplates({});
+    engine::Resources::UnloadUnusedAssets();
+    world.loader->LoadAllCharacters(Direction::Right);
     ASSERT_TRUE(h.RunUntil([&] { return completes == 2; }, 2));
+    EXPECT_EQ(world.LoadedLetters(), "abcdefghijklmnopqrstuvwxyz");
+    ASSERT_NE(world.Character("x"), nullptr);
+    EXPECT_EQ(world.Character("x")->name(), "x");
+    EXPECT_TRUE(world.loader->unloadedCharactersRight.empty());
+}
+
+TEST_F(CharacterDynamicLoaderTest, CharacterMissingFromTheSceneLeavesOnlyItsOwnSlotEmpty) {
+    // "c" failed to build with the scene: the bodies handed to Init are the other 25, in order.
+    engine::Object::DestroyImmediate(world.Character("c"));
+    std::vector<Body*> bodies;
+    for (const auto& letter : Globals::ALPHABET_ARR)
+        if (letter != "c") bodies.push_back(world.BodyOf(letter));
+    world.loader->Init(bodies);
+
+    EXPECT_EQ(world.LoadedLetters(), "abdefghijklmnopqrstuvwxyz");
+    for (int index : {0, 3, 25}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(world.loader->IsLoaded(index));
+        EXPECT_EQ(world.loader->CharacterGOs()[static_cast<size_t>(index)].get()->name(),
+                  Globals::ALPHABET_ARR[static_cast<size_t>(index)]);
+    }
+    EXPECT_TRUE(world.loader->IsWaitingToLoad(2));
+
+    world.loader->LoadAllCharacters(Direction::Right);
+    EXPECT_EQ(RunLoad(), "c");
+    EXPECT_EQ(world.LoadedLetters(), "abcdefghijklmnopqrstuvwxyz");
+}
+
+TEST(CharacterDynamicLoaderUninitialisedTest, LoadOnALoaderNeverInitialisedFillsItsSlot) {
+    testing_support::Harness h;
+    World world(h);
+    auto* loader = engine::GameObject::Create("BareLoader")->AddComponent<CharacterDynamicLoader>();
+    EXPECT_EQ(loader->NumCharactersLoaded(), 0);
+    EXPECT_EQ(loader->CharacterGOs().size(), 26u);
+    loader->unloadedCharactersRight = {4};
+    int completes = 0;
+    loader->EventLoadComplete.Add([&] { ++completes; });
+    loader->LoadAllCharacters(Direction::Right);
+    ASSERT_TRUE(h.RunUntil([&] { return completes == 1; }, 3));
+    EXPECT_TRUE(loader->IsLoaded(4));
+    EXPECT_EQ(loader->NumCharactersLoaded(), 1);
 }
 
 }  // namespace

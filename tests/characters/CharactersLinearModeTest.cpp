@@ -1,6 +1,7 @@
 // Song mode: the camera's trip along the row, each performer's timing, the outro and interruption.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -142,3 +143,19 @@ TEST_F(CharactersLinearModeTest, EmptySlotIsSkipped) {
 }
 
 }  // namespace
+
+TEST(CharactersLinearModeCopyTest, ACopyFallsSilentOnceItIsGoneWhileTheOriginalLives) {
+    testing_support::Harness h;
+    World world(h, {.songSeconds = 1});
+    world.manager->SetGameState(State::Song);
+    world.characters->ModeSelectedFromTitleScreen(false);
+    CharactersLinearMode& original = world.song->LinearMode();
+
+    // The copy's sequence takes over the camera (its moves cancel the original's), then the copy
+    // goes: its pending camera callbacks must see their own record gone, not the original alive.
+    auto copy = std::make_unique<CharactersLinearMode>(original);
+    copy->Init(world.loader->CharacterGOs());
+    copy.reset();
+    h.RunFor(3);
+    EXPECT_FALSE(PlayedAt(h, "az_letter_sound_a"));
+}

@@ -354,15 +354,21 @@ TEST_F(NewCharacterManagerTest, BackToTitleResetsTheRowToA) {
     EXPECT_FALSE(world.WheelShown());
 }
 
-TEST_F(NewCharacterManagerTest, EmptySlotMadeCurrentKeepsTheBodyAndWarns) {
+TEST_F(NewCharacterManagerTest, EmptySlotMadeCurrentKeepsTheBodyAndWarnsUnlessItIsToBeLoaded) {
     row().SubGameSelected("a");
-    h.ClearLog();
-    row().SetCurrentId(20);
-    row().SetCurrentCharacter();
-    EXPECT_TRUE(
-        h.HasLog(LogLevel::Warning, "[CharacterManager] Character GO is null. The letters do not match."));
-    EXPECT_EQ(row().CurrentCharacterGO(), nullptr);
-    EXPECT_EQ(row().currentCharacterBody.get(), world.BodyOf("a"));
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "unloaded, listed for the next pass" : "empty and listed nowhere");
+        // An empty slot that no pass will fill is a mismatch between the row and its letters.
+        if (!listed) world.loader->unloadedCharactersRight.clear();
+        h.ClearLog();
+        row().SetCurrentId(20);
+        row().SetCurrentCharacter();
+        EXPECT_EQ(
+            h.HasLog(LogLevel::Warning, "[CharacterManager] Character GO is null. The letters do not match."),
+            !listed);
+        EXPECT_EQ(row().CurrentCharacterGO(), nullptr);
+        EXPECT_EQ(row().currentCharacterBody.get(), world.BodyOf("a"));
+    }
 }
 
 class MiniGameClosingTest : public NewCharacterManagerTest, public ::testing::WithParamInterface<int> {};

@@ -17,13 +17,27 @@ namespace {
 class GlobalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        rootAtStart = engine::Resources::ResourceRoot();
         Globals::Reset();
         saved.Init();
         Globals::SetSavedDataSource([this] { return &saved; });
     }
-    void TearDown() override { Globals::Reset(); }
+    void TearDown() override {
+        Globals::Reset();
+        // Later tests in the same process read the shipped documents from there.
+        EXPECT_EQ(engine::Resources::ResourceRoot(), rootAtStart) << "the resource folder was left moved";
+    }
+    /// Points the resource folder at `dir` until the end of the test, even one that fails early.
+    struct ResourceRootFor {
+        explicit ResourceRootFor(const std::string& dir) : saved(engine::Resources::ResourceRoot()) {
+            engine::Resources::SetResourceRoot(dir);
+        }
+        ~ResourceRootFor() { engine::Resources::SetResourceRoot(saved); }
+        std::string saved;
+    };
     Harness h;
     SaveGameData saved;
+    std::string rootAtStart;
 };
 
 TEST_F(GlobalsTest, TablesHoldTheFixedValues) {
@@ -92,7 +106,7 @@ TEST_F(GlobalsTest, BrokenDocumentsAreReportedWithFileAndPosition) {
     auto dir = h.tempDir() / "data";
     std::filesystem::create_directories(dir / "Data");
     std::ofstream(dir / "Data" / "config.json") << "{\n  \"bubbles\": {\n    \"a\": [\"b\",]\n  }\n}\n";
-    engine::Resources::SetResourceRoot(dir.string());
+    const ResourceRootFor root(dir.string());
     auto problem = Globals::CheckDocuments();
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find("Data/config.json is not valid JSON at line 3, column"), std::string::npos)

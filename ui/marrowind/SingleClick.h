@@ -16,8 +16,9 @@ public:
     float delayEnable = 3;
     /// Accepting clicks.
     bool IsInteractive = true;
-    /// Found on this object at creation; either may be absent (see ::SingleClick).
+    /// The button of this object, taken at creation; absent on an element that is no button.
     engine::Ref<engine::Button> button;
+    /// Set in the scene, never looked up (see ::SingleClick); locked and unlocked with the button.
     engine::Ref<engine::Component> eventTrigger;
 
     void OnInteraction();

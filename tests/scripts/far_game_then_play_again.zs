@@ -1,0 +1,41 @@
+# A game far along the row, then home and play again: while the game ran on "h", "a" and "b"
+# were unloaded; back in interactive mode "a" is loaded again, selected with its game buttons,
+# and its bubbles game starts, without a single warning on the way.
+#expect-trace: "kind":"state","GameState":"Interactive","CurrentId":7
+#expect-trace: "kind":"event","name":"MINIGAME_STARTED","data":{"game":"Bubbles","letter":"h"}
+#expect-trace: "kind":"event","name":"MINIGAME_QUIT","data":{"game":"Bubbles","letter":"h"}
+#expect-trace: "kind":"event","name":"GAME_MODE_QUIT"
+#expect-trace: "kind":"screen","name":"TitleScreen"
+#expect-trace: "kind":"event","name":"GAME_MODE_STARTED"
+#expect-trace: "kind":"tap","name":"GameButton1"
+#expect-trace: "kind":"event","name":"MINIGAME_STARTED","data":{"game":"Bubbles","letter":"a"}
+#expect-trace: "cue":"a_start_bubbles_sound"
+#expect-no-trace: "level":"warning"
+#expect-no-trace: "level":"error"
+wait 5
+tap PlayButton
+wait 3
+tap NextButton
+wait 1.5
+tap NextButton
+wait 1.5
+tap NextButton
+wait 1.5
+tap NextButton
+wait 1.5
+tap NextButton
+wait 1.5
+tap NextButton
+wait 1.5
+tap NextButton
+wait 2
+tap GameButton1
+wait 5
+tap BackButton
+wait 5
+tap HomeButton
+wait 3
+tap PlayButton
+wait 5
+tap GameButton1
+wait 5
