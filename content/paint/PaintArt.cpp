@@ -105,7 +105,8 @@ engine::TexturePtr DrawOutline(std::string_view letter) {
 // --- Shared pictures ------------------------------------------------------------------------
 
 engine::TexturePtr DrawPaper() {
-    art::Canvas c(PaintArt::PICTURE_WIDTH, PaintArt::PICTURE_HEIGHT);
+    art::Canvas c(PaintArt::PICTURE_WIDTH / PaintArt::PAPER_SHRINK,
+                  PaintArt::PICTURE_HEIGHT / PaintArt::PAPER_SHRINK);
     c.FillAll(Color::Hex(0xFFFDF7));
     return c.ToTexture(PaintArt::PAPER);
 }

@@ -8,7 +8,8 @@
 //   "Textures/paint_images/glimoutline_<letter>"  the same picture as a colouring-book line drawing
 //                                                 (clear dark lines, nothing filled but the pupils;
 //                                                 the rest transparent), to lie over the colour;
-//   "Art/Paint/Paper", "Art/Paint/Frame"          the white paper behind the picture and the
+//   "Art/Paint/Paper", "Art/Paint/Frame"          the white paper behind the picture (a small
+//                                                 picture of its one colour, drawn enlarged) and the
 //                                                 wooden frame round it (its window transparent);
 //   "Art/Paint/Brush"                             the soft round stamp (only its alpha is used);
 //   "Art/Paint/Star"                              the celebration's star.
@@ -30,6 +31,9 @@ public:
     static constexpr float PICTURE_MARGIN = 48;
     /// Frame border width and paper, pixels beyond the picture on every side.
     static constexpr int FRAME_BORDER = 56;
+    /// The paper is one flat colour: its picture is this many times smaller than the picture
+    /// each way and drawn enlarged.
+    static constexpr int PAPER_SHRINK = 16;
     /// The soft brush's size across, pixels; fully covering out to BRUSH_CORE of its radius.
     static constexpr int BRUSH_PIXELS = 96;
     static constexpr float BRUSH_CORE = 0.55f;

@@ -231,7 +231,8 @@ GamePaint* PaintScene::BuildGame(engine::Transform* parent) {
         static_cast<float>(PaintArt::PICTURE_HEIGHT + 2 * PaintArt::FRAME_BORDER) * 0.5f / PIXELS_PER_UNIT};
 
     engine::GameObject* frame = Make("PictureFrame", holder->transform());
-    Shared("Paper", frame->transform(), PaintArt::PAPER, PAPER_ORDER);
+    Shared("Paper", frame->transform(), PaintArt::PAPER, PAPER_ORDER)->sprite.pixelsPerUnit =
+        PIXELS_PER_UNIT / static_cast<float>(PaintArt::PAPER_SHRINK);
     engine::SpriteRenderer* colour = Picture("ColourPicture", frame->transform(), COLOUR_ORDER);
     engine::SpriteRenderer* outline = Picture("Outline", frame->transform(), OUTLINE_ORDER);
     engine::SpriteRenderer* reveal = Picture("Reveal", frame->transform(), REVEAL_ORDER);
