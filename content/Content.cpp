@@ -6,6 +6,7 @@
 #include "content/PlaceholderGameScene.h"
 #include "content/bubbles/BubblesScene.h"
 #include "content/characters/CharacterTemplates.h"
+#include "content/clouds/CloudsScene.h"
 #include "content/favourites/FavoritesScene.h"
 #include "content/paint/PaintScene.h"
 #include "content/parents/AlertDialogTemplate.h"
@@ -21,6 +22,7 @@ void Content::RegisterAll() {
     RegisterBubblesScene();
     RegisterFavoritesScene();
     RegisterPaintScene();
+    RegisterCloudsScene();
 
     // Every game of the table that nothing has registered yet: a placeholder game, so the road
     // of a mini-game can be walked before the game exists. After the real games, so a real

@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StoredPreferences.h"
 #include "engine/UrlOpener.h"
+#include "engine/net/Reachability.h"
 #include "parents/AlertDialog.h"
 
 namespace {
@@ -32,6 +33,10 @@ int64_t RatePrompt::Now() const {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+bool RatePrompt::IsOnline() const {
+    return isOnline ? isOnline() : engine::Reachability::IsReachable();
 }
 
 double RatePrompt::SecondsSinceLaunch() const {
@@ -70,7 +75,7 @@ bool RatePrompt::AreConditionsMet() const {
     if (const int64_t postponed = ReadTime(KEY_POSTPONED);
         postponed != 0 && static_cast<double>(now - postponed) < conditions_.postponeCooldown)
         return false;
-    if (conditions_.requireInternetConnection && isOnline && !isOnline()) return false;
+    if (conditions_.requireInternetConnection && !IsOnline()) return false;
     return true;
 }
 

@@ -63,7 +63,8 @@ public:
 
     /// The template of the dialogs ("Prefabs/AlertDialog" in the game).
     std::string dialogTemplate;
-    /// Whether the device is online; the default answers yes.
+    /// Whether the device is online; unset, it asks the system's reachability (the game's
+    /// --network option, in headless runs none unless told).
     std::function<bool()> isOnline;
     /// Seconds since the Unix epoch; tests replace it.
     std::function<int64_t()> clock;
@@ -74,6 +75,7 @@ public:
 
 private:
     int64_t Now() const;
+    bool IsOnline() const;
     double SecondsSinceLaunch() const;
     void Rate();
     void Reject();

@@ -279,6 +279,10 @@ GameTransitionData BubblesScene::TransitionData() {
     return data;
 }
 
+Bubble* BubblesScene::BuildBubble(int index, Vector3 localPosition, engine::Transform* parent) {
+    return ::BuildBubble(index, localPosition, parent);
+}
+
 GameBubbles* BubblesScene::BuildGame(engine::Transform* parent) {
     const int layer = Layer();
 

@@ -22,10 +22,12 @@
 #include <string>
 
 #include "core/GameTransitionData.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 class Transform;
 }
+class Bubble;
 class GameBubbles;
 
 class BubblesScene {
@@ -62,6 +64,10 @@ public:
     /// The game's objects without the host root, under `parent` (null: roots of the scene being
     /// built). Call inside a build scope; returns the game.
     static GameBubbles* BuildGame(engine::Transform* parent);
+    /// One bubble of the field, "Bubble_01" for index 0, at `localPosition` under `parent`, with
+    /// its star; it shows letters from LETTER_SET and bursts into POP_PARTICLES. Call inside a
+    /// build scope.
+    static Bubble* BuildBubble(int index, engine::Vector3 localPosition, engine::Transform* parent);
     /// The whole scene: BuildGame under a GameRoot.
     static void Build();
 };

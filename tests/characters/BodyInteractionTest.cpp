@@ -4,14 +4,11 @@
 #include "characters/BodyInteraction.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/input/InputFeed.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PhysicsRaycaster.h"
 #include "support/Harness.h"
+#include "support/PointerWorld.h"
 
-using engine::InputFeed;
 using engine::Vector2;
 
 namespace {
@@ -19,13 +16,6 @@ namespace {
 class BodyInteractionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 1, -10});
-        camera = cam->AddComponent<engine::Camera>();
-        cam->AddComponent<engine::PhysicsRaycaster>();
-
         engine::GameObject* character = engine::GameObject::Create("m");
         collider = character->AddComponent<engine::BoxCollider2D>();
         collider->size = {2, 3};
@@ -39,16 +29,18 @@ protected:
         centre = camera->WorldToScreenPoint({0, 1, 0}).xy();
     }
     void PressRelease(Vector2 press, Vector2 release) {
-        InputFeed::PointerDown(0, press);
+        world.Drag(press, release);
         h.RunFrames(1);
-        InputFeed::PointerMove(0, release);
-        h.RunFrames(1);
-        InputFeed::PointerUp(0, release);
-        h.RunFrames(2);
     }
 
     testing_support::Harness h;
-    engine::Camera* camera = nullptr;
+    testing_support::PointerWorld world{h,
+                                        {.canvas = false,
+                                         .cameraName = "Main Camera",
+                                         .cameraTag = "MainCamera",
+                                         .cameraPosition = {0, 1, -10},
+                                         .orthographic = false}};
+    engine::Camera* camera = world.camera;
     engine::BoxCollider2D* collider = nullptr;
     BodyInteraction* interaction = nullptr;
     Vector2 centre;

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/input/InputFeed.h"
+#include "support/PointerWorld.h"
 #include "ui/GameSelectUI.h"
 
 using chars_test::World;
@@ -62,6 +63,7 @@ protected:
 
     testing_support::Harness h;
     World world{h};
+    testing_support::PointerWorld pointer{h, testing_support::PointerWorld::InputOnly()};
 };
 
 TEST_F(NewCharacterManagerTest, CreationSelectsAOverTheFullRow) {
@@ -128,12 +130,8 @@ TEST_F(NewCharacterManagerTest, SwipeLeftIsTheNextLetterEveryOtherSwipeThePrevio
 
 TEST_F(NewCharacterManagerTest, ADragAcrossTheScreenMovesTheRow) {
     StartInteractive();
-    engine::InputFeed::PointerDown(engine::InputFeed::MOUSE_ID, {900, 300});
+    pointer.Drag({900, 300}, {600, 320}, 1, engine::InputFeed::MOUSE_ID);
     h.RunFrames(1);
-    engine::InputFeed::PointerMove(engine::InputFeed::MOUSE_ID, {600, 320});
-    h.RunFrames(1);
-    engine::InputFeed::PointerUp(engine::InputFeed::MOUSE_ID, {600, 320});
-    h.RunFrames(2);
     EXPECT_EQ(Current(), "b");
     ASSERT_TRUE(h.RunUntil([&] { return world.charactersReady == 2; }, 3));
     EXPECT_FLOAT_EQ(world.CameraX(), 7);

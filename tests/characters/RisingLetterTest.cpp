@@ -11,6 +11,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/PointerWorld.h"
 
 using chars_test::World;
 using engine::InputFeed;
@@ -20,23 +21,17 @@ namespace {
 
 class RisingLetterTest : public ::testing::Test {
 protected:
-    void Press(engine::Vector2 at) {
-        InputFeed::PointerDown(0, at);
-        h.RunFrames(1);
-        InputFeed::PointerUp(0, at);
-        h.RunFrames(1);
-    }
     int Letters() { return world.rising->transform()->childCount(); }
     engine::GameObject* Letter(int i) { return world.rising->transform()->GetChild(i)->gameObject(); }
 
     testing_support::Harness h;
     World world{h};
+    testing_support::PointerWorld pointer{h, testing_support::PointerWorld::InputOnly()};
 };
 
 TEST_F(RisingLetterTest, LetterPopsInAtThePointerRisesTurnsAndGoes) {
     world.rising->transform()->SetPosition({0, 2, 0});
-    InputFeed::PointerMove(InputFeed::MOUSE_ID, {700, 450});
-    h.RunFrames(1);
+    pointer.Move({700, 450}, InputFeed::MOUSE_ID);
     world.rising->CreateLetter("q");
     ASSERT_EQ(Letters(), 1);
     engine::Ref<engine::GameObject> letter = Letter(0);
@@ -74,24 +69,24 @@ TEST_F(RisingLetterTest, LetterNamesFollowTheParentsSetting) {
 TEST_F(RisingLetterTest, SongModeTouchesRaiseThePerformersLetterOnly) {
     world.manager->SetGameState(State::Song);
     world.characters->SetCurrentId(12);
-    Press({300, 200});
+    pointer.Tap({300, 200});
     ASSERT_EQ(Letters(), 1);
     EXPECT_TRUE(Letter(0)->transform()->Find("m")->gameObject()->activeSelf());
     EXPECT_EQ(h.CueCount("m_letter_sound1"), 1u);
 
     world.characters->SetCurrentId(-1);  // between two performers
-    Press({300, 200});
+    pointer.Tap({300, 200});
     EXPECT_EQ(Letters(), 1);
     EXPECT_EQ(h.Cues().size(), 1u);
 }
 
 TEST_F(RisingLetterTest, InteractiveTouchesAwayFromTheCharacterRaiseNothing) {
     world.manager->SetGameState(State::Interactive);
-    Press({100, 100});
+    pointer.Tap({100, 100});
     EXPECT_EQ(Letters(), 0);
 
     world.rising->onlyInSongMode = false;
-    Press({100, 100});
+    pointer.Tap({100, 100});
     EXPECT_EQ(Letters(), 1) << "with onlyInSongMode off every touch counts";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "support/Harness.h"
+#include "support/PointerWorld.h"
 
 using engine::InputFeed;
 using engine::Vector2;
@@ -26,15 +27,12 @@ protected:
     }
     /// Press at `from`, release at `to` one frame later, with pointer `id`.
     void Drag(int id, Vector2 from, Vector2 to) {
-        InputFeed::PointerDown(id, from);
+        input.Drag(from, to, 1, id);
         h.RunFrames(1);
-        InputFeed::PointerMove(id, to);
-        h.RunFrames(1);
-        InputFeed::PointerUp(id, to);
-        h.RunFrames(2);
     }
 
     testing_support::Harness h;
+    testing_support::PointerWorld input{h, testing_support::PointerWorld::InputOnly()};
     SwipeDetector* detector = nullptr;
     std::vector<Dir> reported;
     int successes = 0;

@@ -13,6 +13,7 @@
 #include "characters/NewCharacterManager.h"
 #include "content/MainSceneWorld.h"
 #include "content/PlaceholderGame.h"
+#include "content/PlaceholderGameScene.h"
 #include "core/Manager.h"
 #include "engine/GameObject.h"
 #include "engine/render/RenderQueue.h"
@@ -116,10 +117,10 @@ TEST(MainSceneScreenshotTest, RowShowsTheCurrentCharacterWhereTheCameraFramesIt)
 TEST(MainSceneScreenshotTest, PlaceholderGameCoversTheRowAndShowsItsTick) {
     Harness h;
     MainSceneWorld world(h);
+    // Every game has its own scene now: the paint game is replaced by its placeholder here.
+    PlaceholderGameScene::Register(2);
     ASSERT_TRUE(world.EnterInteractiveMode());
-    h.RunFor(1);
-    const Frame row = Shot();
-    world.manager->MiniGameSelected("a", 4, 0);
+    world.manager->MiniGameSelected("a", 2, 0);
     // Halfway in: the game's backdrop slides down over the row.
     ASSERT_TRUE(h.RunUntil([&] { return world.manager->currentGameRoot.get() != nullptr; }, 4));
     h.RunFor(0.8);
@@ -137,7 +138,9 @@ TEST(MainSceneScreenshotTest, PlaceholderGameCoversTheRowAndShowsItsTick) {
     const PlaceholderGame* game = engine::GameObject::FindObjectOfType<PlaceholderGame>();
     const engine::Vector2 tick = MainSceneWorld::ScreenCentre(game->doneButton.get());
     EXPECT_LT(Distance(frame.At(tick.x - 70, tick.y), art::Palette::BUTTON_GREEN), 0.45f);
-    // No sky or meadow shows: the backdrop covers the screen, the corners too.
-    for (engine::Vector2 corner : {engine::Vector2{5, 5}, engine::Vector2{1275, 795}})
-        EXPECT_GT(Distance(frame.At(corner.x, corner.y), row.At(corner.x, corner.y)), 0.05f) << corner.x;
+    // No sky or meadow shows: the backdrop covers the screen (a warm paint-game gradient).
+    for (engine::Vector2 corner : {engine::Vector2{5, 5}, engine::Vector2{1275, 795}}) {
+        const engine::Color c = frame.At(corner.x, corner.y);
+        EXPECT_GT(c.r, c.b) << corner.x;
+    }
 }

@@ -115,46 +115,48 @@ TEST(PlaceholderGameTest, LabelSaysItIsAPlaceholderAndNamesTheGame) {
 TEST(PlaceholderGameTest, TickPressedThroughTheRoadCompletesTheGameAndSavesTheProgress) {
     Harness h;
     MainSceneWorld world(h);
+    // Every game has its own scene now: the paint game is replaced by its placeholder here.
+    PlaceholderGameScene::Register(2);
     ASSERT_TRUE(world.EnterInteractiveMode());
 
-    // The character's game buttons pop in; press the clouds game's (game 4).
+    // The character's game buttons pop in; press the paint game's (game 2).
     GameSelectUI* select = nullptr;
     ASSERT_TRUE(h.RunUntil(
         [&] {
             select = engine::GameObject::FindObjectOfType<GameSelectUI>();
             return select && select->gameButtons.size() == 4 &&
-                   select->gameButtons[3].get()->star.get()->raycastTarget;
+                   select->gameButtons[1].get()->star.get()->raycastTarget;
         },
         3));
-    h.RunFor(1.5);
-    world.Tap(select->gameButtons[3].get()->star.get());
+    h.RunFor(0.5);
+    world.Tap(select->gameButtons[1].get()->star.get());
     EXPECT_EQ(world.manager->GameState(), Enums::GameState::SubGame);
-    EXPECT_EQ(world.manager->GameId(), 4);
+    EXPECT_EQ(world.manager->GameId(), 2);
 
     ASSERT_TRUE(h.RunUntil([] { return RunningPlaceholder() != nullptr; }, 6)) << world.Problems();
     PlaceholderGame* game = RunningPlaceholder();
-    EXPECT_EQ(game->Id(), 4);
+    EXPECT_EQ(game->Id(), 2);
     EXPECT_EQ(game->characterLetter, "a");
-    EXPECT_EQ(world.manager->loadedGameScene, "Game4_Clouds");
+    EXPECT_EQ(world.manager->loadedGameScene, "Game2_Paint");
     // Its camera has slid to the game's height; the back button is there to quit.
     EXPECT_NEAR(game->gameCamera.get()->transform()->position().y, 0, 1e-3f);
     ASSERT_TRUE(h.RunUntil([&] { return Usable(game->doneButton.get()); }, 2));
     EXPECT_TRUE(world.game->backButton.get()->gameObject()->activeInHierarchy());
 
     world.Tap(game->doneButton.get());
-    EXPECT_TRUE(world.manager->SavedData()->GetSaveGame("a", 4));
-    EXPECT_EQ(engine::StoredPreferences::Get().GetString("alphabet_a"), "0001");
+    EXPECT_TRUE(world.manager->SavedData()->GetSaveGame("a", 2));
+    EXPECT_EQ(engine::StoredPreferences::Get().GetString("alphabet_a"), "0100");
     ASSERT_EQ(h.EventCount("MINIGAME_COMPLETE"), 1u);
     for (const auto& e : h.Events()) {
         if (e.name == "MINIGAME_COMPLETE") {
-            EXPECT_EQ(e.data, (std::map<std::string, std::string>{{"letter", "a"}, {"game", "Clouds"}}));
+            EXPECT_EQ(e.data, (std::map<std::string, std::string>{{"letter", "a"}, {"game", "Paint"}}));
         }
     }
 
     // The game slides out and its scene goes; the row is interactive again.
     ASSERT_TRUE(h.RunUntil([&] { return world.manager->loadedGameScene.empty(); }, 4));
     h.RunFrames(2);
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Game4_Clouds").IsValid());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Game2_Paint").IsValid());
     EXPECT_EQ(world.manager->GameState(), Enums::GameState::Interactive);
     EXPECT_EQ(world.ProblemCount(), 0u) << world.Problems();
 }

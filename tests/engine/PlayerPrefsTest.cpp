@@ -13,41 +13,14 @@
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "support/Recorders.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
-using engine::Log;
 using engine::LogLevel;
 using engine::PlayerPrefs;
 
 namespace {
-
-/// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Log::AddSink([this](LogLevel level, const std::string& text) {
-            lines_.push_back({level, text});
-        });
-    }
-    ~LogCapture() { Log::RemoveSink(id_); }
-
-    bool Has(LogLevel level, const std::string& part) const {
-        for (const auto& line : lines_) {
-            if (line.level == level && line.text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    bool Any(LogLevel level) const { return Has(level, ""); }
-
-private:
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
-    int id_ = 0;
-    std::vector<Line> lines_;
-};
 
 std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -92,7 +65,7 @@ protected:
     testing_support::TempDir temp;
     fs::path folder = temp.path() / "data" / "zorbly";
     fs::path file = folder / "prefs.sqlite3";
-    LogCapture log;
+    testing_support::LogRecorder log;
 
     /// Files the store moved aside, by name.
     std::vector<fs::path> MovedAside() const {
@@ -136,8 +109,8 @@ TEST_F(PlayerPrefsTest, WritesAreDurableAtOnceAndSurviveReopening) {
     EXPECT_EQ(prefs->GetInt("high"), INT_MAX);
     EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"alphabet_a", "high", "low", "settings_is_mute"}));
     EXPECT_TRUE(MovedAside().empty());
-    EXPECT_FALSE(log.Any(LogLevel::Warning));
-    EXPECT_FALSE(log.Any(LogLevel::Error));
+    EXPECT_FALSE(log.Has(LogLevel::Warning, ""));
+    EXPECT_FALSE(log.Has(LogLevel::Error, ""));
 }
 
 TEST_F(PlayerPrefsTest, StringAndIntegerAreDifferentKinds) {
@@ -198,7 +171,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllAreKept) {
     EXPECT_TRUE(prefs->Keys().empty());
     prefs->SetInt("after", 1);  // the store still works after being emptied
     EXPECT_EQ(prefs->GetInt("after"), 1);
-    EXPECT_FALSE(log.Any(LogLevel::Error));
+    EXPECT_FALSE(log.Has(LogLevel::Error, ""));
 }
 
 TEST_F(PlayerPrefsTest, AnyTextIsStoredVerbatimAsKeyAndValue) {
@@ -337,7 +310,7 @@ TEST_F(PlayerPrefsTest, EmptyFileIsAdoptedNotMovedAside) {
     prefs.reset();
     EXPECT_EQ(PlayerPrefs::Open(file)->GetInt("x"), 3);
     EXPECT_TRUE(MovedAside().empty());
-    EXPECT_FALSE(log.Any(LogLevel::Warning));
+    EXPECT_FALSE(log.Has(LogLevel::Warning, ""));
 }
 
 TEST_F(PlayerPrefsTest, FileHeldByAnotherProcessIsReadAndTheSessionKeepsItsChangesInMemory) {
@@ -360,7 +333,7 @@ TEST_F(PlayerPrefsTest, FileHeldByAnotherProcessIsReadAndTheSessionKeepsItsChang
     prefs->SetString("alphabet_c", "0000");
     EXPECT_EQ(prefs->GetString("alphabet_c"), "0000");
     EXPECT_TRUE(log.Has(LogLevel::Warning, "changes are kept in memory for this session only"));
-    EXPECT_FALSE(log.Any(LogLevel::Error));
+    EXPECT_FALSE(log.Has(LogLevel::Error, ""));
 
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
@@ -488,7 +461,7 @@ TEST_F(PlayerPrefsTest, AFailedWriteStaysInMemoryWarnsOnceAndIsWrittenWithTheNex
     EXPECT_TRUE(prefs->HasUnsavedChanges());
     EXPECT_TRUE(log.Has(LogLevel::Warning, "keeping the changes in memory for this session"));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "full"));
-    EXPECT_FALSE(log.Any(LogLevel::Error));
+    EXPECT_FALSE(log.Has(LogLevel::Error, ""));
     {
         auto other = PlayerPrefs::Open(file);  // the file still holds the last good state
         EXPECT_EQ(other->GetString("alphabet_a"), "0000");
@@ -509,13 +482,10 @@ TEST_F(PlayerPrefsTest, AFailedWriteStaysInMemoryWarnsOnceAndIsWrittenWithTheNex
 TEST_F(PlayerPrefsTest, OneWarningForARunOfFailedWrites) {
     FailingFiles files;
     auto prefs = PlayerPrefs::Open(file);
-    int warnings = 0;
-    const int sink =
-        Log::AddSink([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+    log.Clear();
     files.full = true;
     for (int i = 0; i < 5; ++i) prefs->SetInt("n", i);
-    Log::RemoveSink(sink);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, ""), 1u);
     EXPECT_EQ(prefs->GetInt("n"), 4);
 }
 
@@ -571,7 +541,7 @@ TEST_F(PlayerPrefsTest, AStoreOfALaterVersionIsReadAndWhatItAddsIsKept) {
     prefs->SetString("alphabet_g", "0001");
     prefs.reset();
     EXPECT_TRUE(MovedAside().empty());
-    EXPECT_FALSE(log.Any(LogLevel::Warning));
+    EXPECT_FALSE(log.Has(LogLevel::Warning, ""));
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);

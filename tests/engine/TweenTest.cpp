@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "support/Recorders.h"
 
 using namespace engine;
 
@@ -30,21 +31,6 @@ public:
         alpha = a;
         received.push_back(a);
     }
-};
-
-/// Collects warning lines while it lives.
-class WarningLog {
-public:
-    WarningLog() {
-        id_ = Log::AddSink([this](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Warning) lines.push_back(line);
-        });
-    }
-    ~WarningLog() { Log::RemoveSink(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_;
 };
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
@@ -613,14 +599,15 @@ TEST_F(TweenTest, BadInputIsLoggedAndGivesAHarmlessResult) {
         go = GameObject::Create("target");
         Ref<GameObject> target = go;
         {
-            WarningLog log;
+            testing_support::LogRecorder log;
             c.act(*this);
             Frames(31);
+            const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
             if (c.warningPrefix) {
-                ASSERT_EQ(log.lines.size(), 1u);
-                EXPECT_EQ(log.lines[0].rfind(c.warningPrefix, 0), 0u) << log.lines[0];
+                ASSERT_EQ(warnings.size(), 1u);
+                EXPECT_EQ(warnings[0].rfind(c.warningPrefix, 0), 0u) << warnings[0];
             } else {
-                EXPECT_TRUE(log.lines.empty());
+                EXPECT_TRUE(warnings.empty());
             }
         }
         c.check(*this);

@@ -18,22 +18,16 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/PhysicsRaycaster.h"
-#include "engine/ui/RectTransform.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TraceWriter.h"
 #include "support/Harness.h"
+#include "support/PointerWorld.h"
 
 using namespace engine;
 using headless::RunOptions;
@@ -110,33 +104,12 @@ class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
-        Screen::SetResolution(1280, 800);
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
-        canvas = canvasGo->AddComponent<Canvas>();
-        canvasGo->AddComponent<GraphicRaycaster>();
-        auto* camGo = GameObject::Create("Camera");
-        camGo->transform()->SetPosition({0, 0, -10});
-        camera = camGo->AddComponent<Camera>();
-        camera->orthographic = true;  // 80 px per unit; the world origin at the screen centre
-        camGo->AddComponent<PhysicsRaycaster>();
         input = GameObject::Create("InputProbe")->AddComponent<InputProbe>();
     }
 
-    /// A square UI element of `size` pixels centred on `centre` (screen pixels), with a Probe.
-    GameObject* Ui(const char* name, Vector2 centre, float size = 100) {
-        auto* go = GameObject::Create<RectTransform>(name, canvas->transform());
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->SetSizeDelta({size, size});
-        rt->SetPosition({centre.x, centre.y, 0});
-        go->AddComponent<Graphic>();
-        return go;
-    }
     /// A 1×1 unit collider at a world point, with a Probe.
-    static GameObject* Thing(const char* name, Vector3 world) {
-        auto* go = GameObject::Create(name);
-        go->transform()->SetPosition(world);
-        go->AddComponent<BoxCollider2D>();
+    GameObject* Thing(const char* name, Vector3 at) {
+        GameObject* go = world.Collider(name, at);
         go->AddComponent<Probe>();
         return go;
     }
@@ -177,8 +150,8 @@ protected:
     }
 
     testing_support::Harness h;
-    Canvas* canvas = nullptr;
-    Camera* camera = nullptr;
+    testing_support::PointerWorld world{h};  // 80 px per unit; the world origin at the screen centre
+    Camera* camera = world.camera;
     InputProbe* input = nullptr;
     std::string error;
 };
@@ -186,7 +159,7 @@ protected:
 // --- Taps --------------------------------------------------------------------------------------
 
 TEST_F(ScriptRunnerTest, TapOnAUiButtonClicksItThroughTheEventSystem) {
-    auto* play = Ui("Play", {300, 200});
+    auto* play = world.Ui("Play", {300, 200});
     int clicks = 0;
     play->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
 
@@ -203,10 +176,10 @@ TEST_F(ScriptRunnerTest, TapOnAUiButtonClicksItThroughTheEventSystem) {
 }
 
 TEST_F(ScriptRunnerTest, TryDoesWhatItCanAndSkipsWhatWouldStopTheRun) {
-    auto* home = Ui("Home", {300, 200});
+    auto* home = world.Ui("Home", {300, 200});
     int clicks = 0;
     home->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
-    Ui("Far", {5000, 200});
+    world.Ui("Far", {5000, 200});
 
     EXPECT_EQ(Run("try tap Home\ntry tap Gone\ntry hold Far 1\ntry release Home\ntry drag Home Gone\n"),
               ScriptRunner::EXIT_OK);
@@ -236,10 +209,10 @@ TEST_F(ScriptRunnerTest, ATraceThatCannotBeWrittenStopsTheRunBeforeItStarts) {
 }
 
 TEST_F(ScriptRunnerTest, ATapLandsWhereTheObjectIsAndTheTraceSaysWhatWasHit) {
-    auto* play = Ui("Play", {300, 200});
+    auto* play = world.Ui("Play", {300, 200});
     int clicks = 0;
     play->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
-    Ui("Curtain", {300, 200}, 400)->AddComponent<Probe>();  // a later sibling: drawn on top
+    world.Ui("Curtain", {300, 200}, 400)->AddComponent<Probe>();  // a later sibling: drawn on top
 
     EXPECT_EQ(Run("tap Play\ntap 1000 700\n"), ScriptRunner::EXIT_OK);
     EXPECT_EQ(clicks, 0);
@@ -321,8 +294,8 @@ TEST_F(ScriptRunnerTest, SwipeMovesTheFingerFrameByFrame) {
 }
 
 TEST_F(ScriptRunnerTest, DragCarriesOneObjectOntoAnotherAtTheDefaultPace) {
-    Ui("Ball", {200, 200})->AddComponent<Probe>();
-    Ui("Basket", {800, 500})->AddComponent<Probe>();
+    world.Ui("Ball", {200, 200})->AddComponent<Probe>();
+    world.Ui("Basket", {800, 500})->AddComponent<Probe>();
     EXPECT_EQ(Run("drag Ball Basket\n"), ScriptRunner::EXIT_OK);
 
     auto whats = Whats();
@@ -335,7 +308,7 @@ TEST_F(ScriptRunnerTest, DragCarriesOneObjectOntoAnotherAtTheDefaultPace) {
 }
 
 TEST_F(ScriptRunnerTest, HoldKeepsTheFingerDownForTheSeconds) {
-    Ui("Star", {640, 400})->AddComponent<Probe>();
+    world.Ui("Star", {640, 400})->AddComponent<Probe>();
     EXPECT_EQ(Run("hold Star 0.5\n"), ScriptRunner::EXIT_OK);
     ASSERT_EQ(input->touches.size(), 31u);  // down through frames 1..30, up in frame 31
     EXPECT_EQ(input->touches.front(), "1 0 Began 640,400");
@@ -345,8 +318,8 @@ TEST_F(ScriptRunnerTest, HoldKeepsTheFingerDownForTheSeconds) {
 }
 
 TEST_F(ScriptRunnerTest, PressAndReleaseUseOneFingerEachAndReleaseLiftsTheLastOne) {
-    Ui("A", {200, 200})->AddComponent<Probe>();
-    Ui("B", {800, 200})->AddComponent<Probe>();
+    world.Ui("A", {200, 200})->AddComponent<Probe>();
+    world.Ui("B", {800, 200})->AddComponent<Probe>();
     EXPECT_EQ(Run("press A\npress B\nwait 0.1\nrelease B\nrelease A\n"), ScriptRunner::EXIT_OK);
     EXPECT_EQ(WithFrames(), (std::vector<std::string>{"A:Down@1", "B:Down@2", "B:Up@9", "B:Click@9",
                                                       "A:Up@10", "A:Click@10"}));
@@ -360,7 +333,7 @@ TEST_F(ScriptRunnerTest, KeyGoesDownInOneFrameAndUpInTheNext) {
 }
 
 TEST_F(ScriptRunnerTest, WaitRunsWholeFramesAndQuitEndsTheRun) {
-    auto* play = Ui("Play", {300, 200});
+    auto* play = world.Ui("Play", {300, 200});
     int clicks = 0;
     play->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
 
@@ -379,7 +352,7 @@ TEST_F(ScriptRunnerTest, WaitRunsWholeFramesAndQuitEndsTheRun) {
 // --- Script errors -----------------------------------------------------------------------------
 
 TEST_F(ScriptRunnerTest, ScriptErrorsStopTheRunWithExitThreeAndTheLine) {
-    auto* play = Ui("Play", {300, 200});
+    auto* play = world.Ui("Play", {300, 200});
     int clicks = 0;
     play->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
     Thing("Far", {20, 0, 0});
@@ -438,7 +411,7 @@ TEST_F(ScriptRunnerTest, AScriptThatDoesNotParseFailsBeforeAnythingRuns) {
 // --- The trace of a run ------------------------------------------------------------------------
 
 TEST_F(ScriptRunnerTest, TheTraceShowsTheRunInOrderFromTheSetUpOn) {
-    auto* play = Ui("Play", {640, 400});  // the centre: still on the smaller screen of this run
+    auto* play = world.Ui("Play", {640, 400});  // the centre: still on the smaller screen of this run
     auto* button = play->AddComponent<Button>();
     button->onClick.Add([] {
         AudioManager::Instance().Play("pop");

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "characters/NewCharacterManager.h"
+#include "content/bubbles/BubblesScene.h"
 #include "core/GameTransitionData.h"
 #include "core/Globals.h"
 #include "core/Manager.h"
@@ -25,10 +27,7 @@
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PhysicsRaycaster.h"
 #include "minigames/CongratulationStarParticles.h"
 #include "minigames/bubbles/AnimatorPlayBubbleSound.h"
 #include "minigames/bubbles/Bubble.h"
@@ -36,6 +35,7 @@
 #include "minigames/bubbles/GameBubbles.h"
 #include "minigames/bubbles/Wobble.h"
 #include "support/Harness.h"
+#include "support/PointerWorld.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -44,8 +44,6 @@ using testing_support::Harness;
 
 namespace {
 
-const std::string LETTER_SET = "Tests/Bubbles/Letters";
-const std::string POP = "Tests/Bubbles/Pop";
 /// Three groups of five distractors for "b", each group its own letters.
 const char* const FULL_CONFIG =
     R"({"bubbles": {"b": ["c","d","e","f","g", "h","i","j","k","l", "m","n","o","p","q"]}})";
@@ -79,79 +77,49 @@ class BubblesGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SystemRandom::SetSeedSource(engine::SystemRandom::SequenceFrom(11));
-        engine::Screen::SetResolution(1280, 800);
         Globals::Config = Parse(FULL_CONFIG);
         saved = std::make_unique<SaveGameData>();
         saved->Init();
         Globals::SetSavedDataSource([this] { return saved.get(); });
 
-        engine::Resources::RegisterTemplate(LETTER_SET, [](engine::Transform* parent) {
-            GameObject* set = GameObject::Create("Letters", parent);
-            for (const std::string& letter : Globals::ALPHABET_ARR) {
-                GameObject* child = GameObject::Create(letter, set->transform());
-                child->AddComponent<engine::SpriteRenderer>();
-                child->SetActive(false);
-            }
-            return set;
-        });
-        engine::Resources::RegisterTemplate(POP, [](engine::Transform* parent) {
-            GameObject* go = GameObject::Create("Pop", parent);
-            go->AddComponent<engine::ParticleSystem>()->loop = false;
-            return go;
-        });
+        // The scene's bubbles, letter set and bursts.
+        RegisterBubblesScene();
         h.SetCueLength(INTRO, 2.0);
         h.SetCueLength(CONGRATS, 1.5);
     }
     void TearDown() override {
-        engine::Resources::UnregisterTemplate(LETTER_SET);
-        engine::Resources::UnregisterTemplate(POP);
         engine::SystemRandom::SetSeedSource({});
         Globals::Reset();
     }
 
-    /// `count` bubbles in a row, 2 units apart, in front of the camera; not yet initialised.
+    /// `count` of the scene's bubbles in two rows, 2 units apart, in front of the camera; not yet
+    /// initialised.
     void Build(int count, int numBubbles, int numCorrect) {
         engine::Engine::Current().BeginBuild();
-        GameObject* cameraGo = GameObject::Create("GameCamera");
-        cameraGo->transform()->SetPosition({0, 0, -10});
-        camera = cameraGo->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 4;  // 100 px per unit on 1280×800
-        cameraGo->AddComponent<engine::PhysicsRaycaster>();
-        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        // 100 px per unit on 1280×800.
+        pointer.emplace(h, testing_support::PointerWorldOptions{
+                               .canvas = false, .cameraName = "GameCamera", .orthographicSize = 4});
 
         GameObject* field = GameObject::Create("Bubbles");
         game = field->AddComponent<GameBubbles>();
         game->id = 1;
-        game->gameCamera = camera;
+        game->gameCamera = pointer->camera;
         game->numBubbles = numBubbles;
         game->numCorrectBubbles = numCorrect;
         game->soundPopId = "bubble_pop";
         game->soundCorrectId = "bubble_correct";
         game->soundInCorrectId = "bubble_wrong";
         for (int i = 0; i < count; ++i) {
-            GameObject* go = GameObject::Create("Bubble_" + std::to_string(i + 1), field->transform());
-            go->transform()->SetLocalPosition(
-                {-6.0f + 2.0f * static_cast<float>(i % 7), i < 7 ? 1.5f : -1.5f, 0});
-            auto* body = go->AddComponent<engine::SpriteRenderer>();
-            body->sortingOrder = 10;
-            auto* show = go->AddComponent<BubbleShowLetter>();
-            show->bubbleLetterPrefab = engine::Resources::LoadTemplate(LETTER_SET);
-            show->bubble = body;
-            go->AddComponent<engine::BoxCollider2D>()->size = {1.5f, 1.5f};
-            go->AddComponent<Wobble>();
-            auto* bubble = go->AddComponent<Bubble>();
+            Bubble* bubble = BubblesScene::BuildBubble(
+                i, {-6.0f + 2.0f * static_cast<float>(i % 7), i < 7 ? 1.5f : -1.5f, 0}, field->transform());
             bubble->randomOffset = 0;  // taps land where the bubbles were placed
-            bubble->bubbleParticlesPrefab = engine::Resources::LoadTemplate(POP);
-            bubble->bubble = body;
-            GameObject::Create("Star", go->transform())->AddComponent<engine::SpriteRenderer>();
             game->allBubbles.push_back(bubble);
         }
         GameObject* decoration = GameObject::Create("Decoration");
         auto* decorationBody = decoration->AddComponent<engine::SpriteRenderer>();
         decorationBody->sortingOrder = 2;
         animated = decoration->AddComponent<BubbleShowLetter>();
-        animated->bubbleLetterPrefab = engine::Resources::LoadTemplate(LETTER_SET);
+        animated->bubbleLetterPrefab = engine::Resources::LoadTemplate(BubblesScene::LETTER_SET);
         animated->bubble = decorationBody;
 
         GameObject* celebration = GameObject::Create("Celebration");
@@ -189,16 +157,10 @@ protected:
     }
 
     engine::Vector2 ScreenPointOf(Bubble* bubble) const {
-        return camera->WorldToScreenPoint(bubble->transform()->position()).xy();
+        return pointer->ScreenPointOf(bubble->transform()->position());
     }
     /// One finger down and up again over the bubble (a frame each).
-    void Tap(Bubble* bubble, int finger = 0) {
-        const engine::Vector2 at = ScreenPointOf(bubble);
-        engine::InputFeed::PointerDown(finger, at);
-        h.RunFrames(1);
-        engine::InputFeed::PointerUp(finger, at);
-        h.RunFrames(1);
-    }
+    void Tap(Bubble* bubble, int finger = 0) { pointer->Tap(ScreenPointOf(bubble), finger); }
     void TapAll(const std::vector<engine::Ref<Bubble>>& list) {
         for (Bubble* b : Live(list)) Tap(b);
     }
@@ -214,8 +176,9 @@ protected:
     static inline const std::string CONGRATS = "b_letter_congrats1";
 
     Harness h;
+    /// Built with the field: the tests that destroy every root build both again.
+    std::optional<testing_support::PointerWorld> pointer;
     std::unique_ptr<SaveGameData> saved;
-    engine::Camera* camera = nullptr;
     GameBubbles* game = nullptr;
     BubbleShowLetter* animated = nullptr;
     int readyCount = 0;
@@ -360,12 +323,10 @@ TEST_F(BubblesGameTest, EachBubbleCountsOnceHoweverManyFingersOrTaps) {
     std::vector<Bubble*> correct = Live(game->correctBubbles);
     // Two fingers on one bubble in the same frame.
     const engine::Vector2 at = ScreenPointOf(correct[0]);
-    engine::InputFeed::PointerDown(0, at);
-    engine::InputFeed::PointerDown(1, at + engine::Vector2{6, 0});
-    h.RunFrames(1);
+    engine::InputFeed::PointerDown(0, at);  // both fingers in the same frame
+    pointer->Press(at + engine::Vector2{6, 0}, 1);
     engine::InputFeed::PointerUp(0, at);
-    engine::InputFeed::PointerUp(1, at + engine::Vector2{6, 0});
-    h.RunFrames(1);
+    pointer->Release(at + engine::Vector2{6, 0}, 1);
     EXPECT_EQ(CueCount("bubble_pop"), 1u);
     EXPECT_EQ(game->correctCount, 1);
     // Tapping the popped bubble again.
@@ -373,8 +334,7 @@ TEST_F(BubblesGameTest, EachBubbleCountsOnceHoweverManyFingersOrTaps) {
     EXPECT_EQ(CueCount("bubble_pop"), 1u);
     // Two fingers on two bubbles at once count both.
     engine::InputFeed::PointerDown(0, ScreenPointOf(correct[1]));
-    engine::InputFeed::PointerDown(1, ScreenPointOf(correct[2]));
-    h.RunFrames(1);
+    pointer->Press(ScreenPointOf(correct[2]), 1);
     EXPECT_EQ(game->correctCount, 3);
     EXPECT_EQ(statusTimes.size(), 1u);
 }
@@ -406,7 +366,7 @@ TEST_F(BubblesGameTest, ACorrectBubbleKeepsItsLetterAndShowsItsStarAWrongOneFade
     Tap(correct);
     EXPECT_FALSE(correct->bubble.get()->enabled()) << "the body is gone";
     EXPECT_FALSE(correct->boxCollider.get()->enabled());
-    EXPECT_NE(correct->transform()->Find("Pop"), nullptr) << "the burst sits on the bubble";
+    EXPECT_NE(correct->transform()->Find("BubblePopParticles"), nullptr) << "the burst sits on the bubble";
     GameObject* star = correct->blurredStar.get();
     EXPECT_TRUE(star->activeSelf());
     h.RunFor(0.6);

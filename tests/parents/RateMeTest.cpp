@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StoredPreferences.h"
 #include "engine/UrlOpener.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,10 @@ protected:
         auto opener = std::make_unique<headless::HeadlessUrlOpener>();
         urls = opener.get();
         engine::UrlOpener::Install(std::move(opener));
+        // The prompt asks only when the device is online.
+        engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
+    ~RateMeTest() override { engine::Reachability::SetOverride(std::nullopt); }
     engine::PlayerPrefs& Store() { return engine::StoredPreferences::Get(); }
 
     /// One launch: a fresh RateMe with the defaults.
@@ -81,6 +85,38 @@ TEST_F(RateMeTest, EachStartChecksBeforeItCountsItsEvent) {
     EXPECT_EQ(ShownMessage(), "Are you enjoying the game?");
     EXPECT_EQ(AlertDialog::Current()->titleText.get()->text, "Feedback");
     EXPECT_EQ(Store().GetInt(RatePrompt::KEY_EVENTS), 3);
+}
+
+TEST_F(RateMeTest, TheQuestionComesOnlyWhileTheDeviceIsOnline) {
+    struct Case {
+        engine::NetworkReachability network;
+        bool asked;
+    };
+    const Case cases[] = {
+        {engine::NetworkReachability::NotReachable, false},
+        {engine::NetworkReachability::ReachableViaCarrierDataNetwork, true},
+        {engine::NetworkReachability::ReachableViaLocalAreaNetwork, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Reachability::ToString(c.network));
+        Store().DeleteAll();
+        for (int launch = 1; launch <= 2; ++launch) {
+            Launch();
+            h.RunFor(2.1);
+        }
+        engine::Reachability::SetOverride(c.network);
+        Launch();  // the third start: every other condition holds
+        h.RunFor(2.1);
+        EXPECT_EQ(AlertDialog::Current() != nullptr, c.asked);
+        EXPECT_EQ(Store().GetInt(RatePrompt::KEY_EVENTS), 3) << "the start is counted all the same";
+        if (AlertDialog* dialog = AlertDialog::Current()) dialog->OnNo();
+        engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    // A hook of its own answers instead of the system.
+    Launch();
+    rateMe->facility().isOnline = [] { return false; };
+    h.RunFor(2.1);
+    EXPECT_EQ(AlertDialog::Current(), nullptr);
 }
 
 TEST_F(RateMeTest, YesShowsTheRatePromptWhateverTheConditionsAndRatingNeedsTheSum) {

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
+#include "support/Recorders.h"
 
 using namespace engine;
 
@@ -33,11 +34,9 @@ protected:
         go = GameObject::Create("Letter");
         auto* body = GameObject::Create("Body", go->transform());
         arm = GameObject::Create("Arm", body->transform())->transform();
-        sink = Log::AddSink([this](LogLevel level, const std::string& m) {
-            if (level >= LogLevel::Warning) warnings.push_back(m);
-        });
     }
-    void TearDown() override { Log::RemoveSink(sink); }
+    /// The warnings and errors logged so far.
+    std::vector<std::string> Warnings() const { return log.Messages(LogLevel::Warning); }
     void Run(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) engine.Tick(1.0f / 60);
     }
@@ -46,8 +45,7 @@ protected:
     Engine engine;
     GameObject* go = nullptr;
     Transform* arm = nullptr;
-    int sink = 0;
-    std::vector<std::string> warnings;
+    testing_support::LogRecorder log;
 };
 
 TEST_F(AnimationTest, CurvesSampleAtAndBetweenKeys) {
@@ -85,7 +83,7 @@ TEST_F(AnimationTest, LengthDefaultsToTheLastKeyAndTimingOnlyClipsKeepTheirs) {
     anim->AddClip(std::make_shared<AnimationClip>("wait", 2.5f));
     EXPECT_FLOAT_EQ(anim->GetClipLength("wait"), 2.5f);
     EXPECT_FLOAT_EQ(anim->GetClipLength("missing"), 0);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Warnings().size(), 1u);
 }
 
 TEST_F(AnimationTest, OnceHoldsTheEndPoseAndStops) {
@@ -134,8 +132,8 @@ TEST_F(AnimationTest, PlaySwitchesClipsAndIgnoresUnknownNames) {
     EXPECT_FLOAT_EQ(anim->GetState("hop")->time, 0);
     EXPECT_FALSE(anim->Play("dance"));
     EXPECT_TRUE(anim->IsPlaying("rest"));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].rfind("[Animation] ", 0), 0u);
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_EQ(Warnings()[0].rfind("[Animation] ", 0), 0u);
     anim->Stop();
     EXPECT_FALSE(anim->isPlaying());
 }
@@ -217,8 +215,8 @@ TEST_F(AnimatorTest, ParametersAreListedAndUnknownNamesWarn) {
     EXPECT_EQ(animator->parameters()[1].type, AnimatorControllerParameterType::Bool);
     animator->SetTrigger("Fly");
     EXPECT_FALSE(animator->GetBool("Fly"));
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0].rfind("[Animator] ", 0), 0u);
+    ASSERT_EQ(Warnings().size(), 2u);
+    EXPECT_EQ(Warnings()[0].rfind("[Animator] ", 0), 0u);
 }
 
 }  // namespace

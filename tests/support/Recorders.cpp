@@ -48,6 +48,14 @@ size_t LogRecorder::Count(engine::LogLevel level, std::string_view substring) co
     return static_cast<size_t>(std::count_if(state_->lines.begin(), state_->lines.end(), matches));
 }
 
+std::vector<std::string> LogRecorder::Messages(engine::LogLevel atLeast) const {
+    std::lock_guard lock(state_->mutex);
+    std::vector<std::string> out;
+    for (const LogLine& line : state_->lines)
+        if (line.level >= atLeast) out.push_back(line.message);
+    return out;
+}
+
 void LogRecorder::Clear() {
     std::lock_guard lock(state_->mutex);
     state_->lines.clear();

@@ -28,6 +28,8 @@ public:
     /// Lines of exactly `level` whose message contains `substring`.
     size_t Count(engine::LogLevel level, std::string_view substring) const;
     bool Has(engine::LogLevel level, std::string_view substring) const { return Count(level, substring) > 0; }
+    /// The messages of the lines at `atLeast` or more severe, in order.
+    std::vector<std::string> Messages(engine::LogLevel atLeast) const;
     void Clear();
     /// The error lines so far, in order; then forgets every line.
     std::vector<std::string> TakeErrors();

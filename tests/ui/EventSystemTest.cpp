@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/InputFeed.h"
-#include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -21,6 +18,8 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Harness.h"
+#include "support/PointerWorld.h"
 
 using namespace engine;
 
@@ -65,68 +64,21 @@ public:
 
 class EventSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        journal.clear();
-        Screen::SetResolution(1280, 800);
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
-        canvas = canvasGo->AddComponent<Canvas>();
-        canvasGo->AddComponent<GraphicRaycaster>();
-        auto* camGo = GameObject::Create("Camera");
-        camGo->transform()->SetPosition({0, 0, -10});
-        camera = camGo->AddComponent<Camera>();
-        camera->orthographic = true;  // 80 px per unit; world origin at the screen centre
-        raycaster = camGo->AddComponent<PhysicsRaycaster>();
-    }
-
-    /// A square UI element of `size` pixels centred on `centre` (screen pixels).
-    GameObject* Ui(const char* name, Vector2 centre, float size = 100, Transform* parent = nullptr) {
-        auto* go = GameObject::Create<RectTransform>(name, parent ? parent : canvas->transform());
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->SetSizeDelta({size, size});
-        rt->SetPosition({centre.x, centre.y, 0});
-        go->AddComponent<Graphic>();
-        return go;
-    }
-    /// A 1×1 unit collider at a world point.
-    GameObject* Thing(const char* name, Vector3 world, const char* layer = "Default") {
-        auto* go = GameObject::Create(name);
-        go->transform()->SetPosition(world);
-        go->SetLayer(LayerMask::NameToLayer(layer));
-        go->AddComponent<BoxCollider2D>();
-        return go;
-    }
-    void Frame() { engine.Tick(1.0f / 60); }
-    void Tap(Vector2 at, int id = 0) {
-        InputFeed::PointerDown(id, at);
-        Frame();
-        InputFeed::PointerUp(id, at);
-        Frame();
-    }
-    void Swipe(Vector2 from, Vector2 to, int steps = 3) {
-        InputFeed::PointerDown(0, from);
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            InputFeed::PointerMove(0, Vector2::Lerp(from, to, static_cast<float>(i) / steps));
-            Frame();
-        }
-        InputFeed::PointerUp(0, to);
-        Frame();
-    }
+    void SetUp() override { journal.clear(); }
+    void Frame() { h.RunFrames(1); }
     using Log = std::vector<std::string>;
 
-    Engine engine;
-    Canvas* canvas = nullptr;
-    Camera* camera = nullptr;
-    PhysicsRaycaster* raycaster = nullptr;
+    testing_support::Harness h;
+    testing_support::PointerWorld world{h};  // 80 px per unit; world origin at the screen centre
+    Canvas* canvas = world.canvas;
 };
 
 TEST_F(EventSystemTest, UiCoversCollidersAndCollidersTakeTheRest) {
-    Ui("button", {640, 400})->AddComponent<Recorder>();
-    Thing("letter", {0, 0, 0})->AddComponent<Recorder>();
-    Thing("other", {3, 0, 0})->AddComponent<Recorder>();
-    Tap({640, 400});
-    Tap({640 + 240, 400});  // 3 units right
+    world.Ui("button", {640, 400})->AddComponent<Recorder>();
+    world.Collider("letter", {0, 0, 0})->AddComponent<Recorder>();
+    world.Collider("other", {3, 0, 0})->AddComponent<Recorder>();
+    world.Tap({640, 400});
+    world.Tap({640 + 240, 400});  // 3 units right
     EXPECT_EQ(journal,
               (Log{"button:Down", "button:Up", "button:Click", "other:Down", "other:Up", "other:Click"}));
 }
@@ -165,12 +117,12 @@ TEST_F(EventSystemTest, TopmostReceiverWins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         journal.clear();
-        GameObject* first = Ui("first", {640, 400});
-        GameObject* second = Ui("second", {650, 400});
-        GameObject* letter = Thing("letter", {0, 0, 0});
+        GameObject* first = world.Ui("first", {640, 400});
+        GameObject* second = world.Ui("second", {650, 400});
+        GameObject* letter = world.Collider("letter", {0, 0, 0});
         for (GameObject* go : {first, second, letter}) go->AddComponent<Recorder>();
         c.arrange(canvas, first, second);
-        Tap({645, 400});
+        world.Tap({645, 400});
         ASSERT_FALSE(journal.empty());
         EXPECT_EQ(journal.front(), std::string(c.receiver) + ":Down");
         for (GameObject* go : {first, second, letter}) Object::DestroyImmediate(go);
@@ -181,10 +133,10 @@ TEST_F(EventSystemTest, TopmostReceiverWins) {
 }
 
 TEST_F(EventSystemTest, EventsBubbleToTheFirstParentThatHandlesThem) {
-    GameObject* card = Ui("card", {640, 400}, 200);
+    GameObject* card = world.Ui("card", {640, 400}, 200);
     card->AddComponent<Recorder>();
-    Ui("picture", {640, 400}, 50, card->transform());  // catches the touch, handles nothing
-    Tap({640, 400});
+    world.Ui("picture", {640, 400}, 50, card->transform());  // catches the touch, handles nothing
+    world.Tap({640, 400});
     EXPECT_EQ(journal, (Log{"card:Down", "card:Up", "card:Click"}));
     EXPECT_EQ(EventSystem::current()->GetPointerEventData(0)->pointerPressRaycast.gameObject.get()->name(),
               "picture");
@@ -203,99 +155,90 @@ TEST_F(EventSystemTest, DragStartsAtTheThreshold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         journal.clear();
-        GameObject* box = Ui("box", {640, 400});
+        GameObject* box = world.Ui("box", {640, 400});
         box->AddComponent<Recorder>();
-        Swipe({640, 400}, {640 + c.distance, 400}, 1);
+        world.Drag({640, 400}, {640 + c.distance, 400}, 1);
         EXPECT_EQ(journal, c.expected);
         Object::DestroyImmediate(box);
     }
 }
 
 TEST_F(EventSystemTest, DragFollowsEveryMoveAndDropsOnWhatIsUnderThePointer) {
-    GameObject* item = Ui("item", {400, 400});
-    GameObject* basket = Ui("basket", {800, 400});
+    GameObject* item = world.Ui("item", {400, 400});
+    GameObject* basket = world.Ui("basket", {800, 400});
     item->AddComponent<Recorder>();
     auto* basketRecorder = basket->AddComponent<Recorder>();
     // The dragged item stays put; the pointer arrives over the basket.
-    Swipe({400, 400}, {800, 400}, 4);
+    world.Drag({400, 400}, {800, 400}, 4);
     EXPECT_EQ(journal, (Log{"item:Down", "item:BeginDrag", "item:Drag", "item:Drag", "item:Drag", "item:Drag",
                             "item:Up", "basket:Drop", "item:EndDrag"}));
     EXPECT_EQ(basketRecorder->droppedFrom, item);
 }
 
 TEST_F(EventSystemTest, ClickNeedsReleaseOverThePressedObject) {
-    Ui("a", {400, 400})->AddComponent<ClickOnly>();
-    Ui("b", {800, 400})->AddComponent<ClickOnly>();
-    InputFeed::PointerDown(0, {400, 400});
-    Frame();
-    InputFeed::PointerUp(0, {800, 400});
-    Frame();
+    world.Ui("a", {400, 400})->AddComponent<ClickOnly>();
+    world.Ui("b", {800, 400})->AddComponent<ClickOnly>();
+    world.Press({400, 400});
+    world.Release({800, 400});
     EXPECT_TRUE(journal.empty());
-    Tap({800, 400});
+    world.Tap({800, 400});
     EXPECT_EQ(journal, Log{"b:Click"});  // a click-only handler still takes the press
 }
 
 TEST_F(EventSystemTest, CancelledPointerIsReleasedWithoutClick) {
-    Ui("box", {640, 400})->AddComponent<Recorder>();
-    InputFeed::PointerDown(0, {640, 400});
-    Frame();
-    InputFeed::PointerCancel(0);
-    Frame();
+    world.Ui("box", {640, 400})->AddComponent<Recorder>();
+    world.Press({640, 400});
+    world.Cancel();
     EXPECT_EQ(journal, (Log{"box:Down", "box:Up"}));
 }
 
 TEST_F(EventSystemTest, PhysicsRaycasterHonoursItsEventMaskAndTheCameraMask) {
-    Thing("letter", {0, 0, 0}, "Characters")->AddComponent<Recorder>();
-    Thing("ground", {0, 0, 5})->AddComponent<Recorder>();
-    raycaster->eventMask = LayerMask::GetMask("Characters");
-    Tap({640, 400});
+    world.Collider("letter", {0, 0, 0}, {1, 1}, "Characters")->AddComponent<Recorder>();
+    world.Collider("ground", {0, 0, 5})->AddComponent<Recorder>();
+    world.physicsRaycaster->eventMask = LayerMask::GetMask("Characters");
+    world.Tap({640, 400});
     EXPECT_EQ(journal.front(), "letter:Down");
     journal.clear();
-    camera->cullingMask = LayerMask::GetMask("Default");
-    Tap({640, 400});
+    world.camera->cullingMask = LayerMask::GetMask("Default");
+    world.Tap({640, 400});
     EXPECT_TRUE(journal.empty());
-    raycaster->eventMask = LayerMask::EVERYTHING;
-    Tap({640, 400});
+    world.physicsRaycaster->eventMask = LayerMask::EVERYTHING;
+    world.Tap({640, 400});
     EXPECT_EQ(journal.front(), "ground:Down");
 }
 
 TEST_F(EventSystemTest, MouseAndSeveralFingersAreSeparatePointers) {
-    Ui("left", {300, 400})->AddComponent<Recorder>();
-    Ui("right", {900, 400})->AddComponent<Recorder>();
-    InputFeed::PointerDown(0, {300, 400});
-    InputFeed::PointerDown(InputFeed::MOUSE_ID, {900, 400});
-    Frame();
-    InputFeed::PointerUp(InputFeed::MOUSE_ID, {900, 400});
-    Frame();
-    InputFeed::PointerUp(0, {300, 400});
-    Frame();
+    world.Ui("left", {300, 400})->AddComponent<Recorder>();
+    world.Ui("right", {900, 400})->AddComponent<Recorder>();
+    InputFeed::PointerDown(0, {300, 400});  // both in the same frame
+    world.Press({900, 400}, InputFeed::MOUSE_ID);
+    world.Release({900, 400}, InputFeed::MOUSE_ID);
+    world.Release({300, 400});
     EXPECT_EQ(journal, (Log{"left:Down", "right:Down", "right:Up", "right:Click", "left:Up", "left:Click"}));
     EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
 }
 
 TEST_F(EventSystemTest, ReceiverDestroyedMidGestureIsSkipped) {
-    GameObject* box = Ui("box", {640, 400});
+    GameObject* box = world.Ui("box", {640, 400});
     box->AddComponent<Recorder>();
-    InputFeed::PointerDown(0, {640, 400});
-    Frame();
+    world.Press({640, 400});
     Object::Destroy(box);
     Frame();
-    InputFeed::PointerUp(0, {640, 400});
-    Frame();
+    world.Release({640, 400});
     EXPECT_EQ(journal, Log{"box:Down"});
 }
 
 TEST_F(EventSystemTest, OnlyTheFirstEnabledEventSystemWorks) {
     auto* second = GameObject::Create("Second")->AddComponent<EventSystem>();
-    Ui("box", {640, 400})->AddComponent<ClickOnly>();
-    Tap({640, 400});
+    world.Ui("box", {640, 400})->AddComponent<ClickOnly>();
+    world.Tap({640, 400});
     EXPECT_EQ(journal, Log{"box:Click"});
     EventSystem::current()->gameObject()->SetActive(false);
     EXPECT_EQ(EventSystem::current(), second);
-    Tap({640, 400});
+    world.Tap({640, 400});
     EXPECT_EQ(journal.size(), 2u);
     second->SetEnabled(false);
-    Tap({640, 400});
+    world.Tap({640, 400});
     EXPECT_EQ(journal.size(), 2u);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "support/Recorders.h"
 
 using namespace engine;
 
@@ -111,10 +112,7 @@ TEST_F(InputTest, BackKeyAndAccelerometer) {
 }
 
 TEST_F(InputTest, BadIndexesAndRepeatedPressesAreReportedNotFatal) {
-    std::vector<std::string> logged;
-    int sink = Log::AddSink([&](LogLevel l, const std::string& m) {
-        if (l >= LogLevel::Warning) logged.push_back(m);
-    });
+    testing_support::LogRecorder log;
     Touch none = Input::GetTouch(0);
     EXPECT_EQ(none.fingerId, 0);
     InputFeed::PointerDown(1, {1, 1});
@@ -122,7 +120,7 @@ TEST_F(InputTest, BadIndexesAndRepeatedPressesAreReportedNotFatal) {
     InputFeed::PointerDown(1, {9, 9});
     Frame();
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{1, 1}));
-    Log::RemoveSink(sink);
+    const std::vector<std::string> logged = log.Messages(LogLevel::Warning);
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_EQ(logged[0].rfind("[Input] ", 0), 0u);
     EXPECT_EQ(logged[1].rfind("[InputFeed] ", 0), 0u);

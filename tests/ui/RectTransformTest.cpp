@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/Recorders.h"
 
 using namespace engine;
 
@@ -151,14 +152,11 @@ TEST_F(RectTransformTest, CanvasScalerFactorForTheRealScreen) {
 }
 
 TEST_F(RectTransformTest, CanvasWithoutRectTransformWarnsAndIsSkipped) {
-    std::vector<std::string> warnings;
-    int sink = Log::AddSink([&](LogLevel l, const std::string& m) {
-        if (l == LogLevel::Warning) warnings.push_back(m);
-    });
+    testing_support::LogRecorder log;
     auto* plain = GameObject::Create("Plain")->AddComponent<Canvas>();
     plain->UpdateLayout();
-    Log::RemoveSink(sink);
     EXPECT_EQ(plain->rectTransform(), nullptr);
+    const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);  // once, however often it is asked
     EXPECT_EQ(warnings[0].rfind("[Canvas] ", 0), 0u);
 }

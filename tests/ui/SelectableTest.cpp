@@ -3,20 +3,17 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/input/InputFeed.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/Harness.h"
+#include "support/PointerWorld.h"
 
 using namespace engine;
 
@@ -24,52 +21,40 @@ namespace {
 
 class SelectableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Screen::SetResolution(1280, 800);
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto* go = GameObject::Create<RectTransform>("Canvas");
-        canvas = go->AddComponent<Canvas>();
-        go->AddComponent<GraphicRaycaster>();
-    }
     /// An element with an Image, `size` pixels, centred at `centre`; T added after the Image.
     template <class T>
     T* Control(const char* name, Vector2 centre, Vector2 size = {100, 100}) {
-        engine.BeginBuild();
-        auto* go = GameObject::Create<RectTransform>(name, canvas->transform());
+        h.engine().BeginBuild();
+        auto* go = GameObject::Create<RectTransform>(name, world.canvas->transform());
         auto* rt = static_cast<RectTransform*>(go->transform());
         rt->SetSizeDelta(size);
         rt->SetPosition({centre.x, centre.y, 0});
         go->AddComponent<Image>();
         T* t = go->AddComponent<T>();
-        engine.EndBuild();
+        h.engine().EndBuild();
         return t;
     }
-    void Frame() { engine.Tick(1.0f / 60); }
-    void Tap(Vector2 at) {
-        InputFeed::PointerDown(0, at);
-        Frame();
-        InputFeed::PointerUp(0, at);
-        Frame();
-    }
-    Engine engine;
-    Canvas* canvas = nullptr;
+    void Frame() { h.RunFrames(1); }
+
+    testing_support::Harness h;
+    testing_support::PointerWorld world{h, {.camera = false}};
 };
 
 TEST_F(SelectableTest, ButtonClicksOnlyWhileInteractable) {
     auto* button = Control<Button>("play", {640, 400});
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
-    Tap({640, 400});
+    world.Tap({640, 400});
     EXPECT_EQ(clicks, 1);
     button->interactable = false;
-    Tap({640, 400});
+    world.Tap({640, 400});
     button->interactable = true;
     auto* group = button->gameObject()->AddComponent<CanvasGroup>();
     group->interactable = false;
-    Tap({640, 400});
+    world.Tap({640, 400});
     EXPECT_EQ(clicks, 1);
     group->interactable = true;
-    Tap({640, 400});
+    world.Tap({640, 400});
     EXPECT_EQ(clicks, 2);
 }
 
@@ -78,12 +63,10 @@ TEST_F(SelectableTest, PressedTintShowsWhileHeldWithoutTouchingTheColour) {
     button->colors.fadeDuration = 0;
     auto* image = button->GetComponent<Image>();
     image->color = Color::Hex(0xFF8800);
-    InputFeed::PointerDown(0, {640, 400});
-    Frame();
+    world.Press({640, 400});
     EXPECT_EQ(image->transitionTint(), button->colors.pressedColor);
     EXPECT_EQ(image->color, Color::Hex(0xFF8800));
-    InputFeed::PointerUp(0, {640, 400});
-    Frame();
+    world.Release({640, 400});
     EXPECT_EQ(image->transitionTint(), button->colors.normalColor);
     button->interactable = false;
     Frame();
@@ -98,16 +81,16 @@ TEST_F(SelectableTest, TogglesFlipAndAGroupKeepsOneChosen) {
     b->SetGroup(group);
     std::vector<bool> changesOfA;
     a->onValueChanged.Add([&](bool on) { changesOfA.push_back(on); });
-    Tap({400, 400});
+    world.Tap({400, 400});
     EXPECT_TRUE(a->isOn());
-    Tap({800, 400});
+    world.Tap({800, 400});
     EXPECT_TRUE(b->isOn());
     EXPECT_FALSE(a->isOn());
-    Tap({800, 400});  // the chosen one cannot be switched off by itself
+    world.Tap({800, 400});  // the chosen one cannot be switched off by itself
     EXPECT_TRUE(b->isOn());
     EXPECT_EQ(changesOfA, (std::vector<bool>{true, false}));
     group->allowSwitchOff = true;
-    Tap({800, 400});
+    world.Tap({800, 400});
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
@@ -150,21 +133,16 @@ TEST_F(SelectableTest, SliderFollowsTheFingerFromTheFirstMove) {
     auto* fill = static_cast<RectTransform*>(
         GameObject::Create<RectTransform>("fill", slider->transform())->transform());
     slider->fillRect = fill;
-    InputFeed::PointerDown(0, {628, 400});  // 44 %
-    Frame();
+    world.Press({628, 400});  // 44 %
     EXPECT_FLOAT_EQ(slider->value(), 4);
-    InputFeed::PointerMove(0, {632, 400});  // 4 px: below the drag threshold, but sliders follow at once
-    Frame();
+    world.Move({632, 400});  // 4 px: below the drag threshold, but sliders follow at once
     EXPECT_FLOAT_EQ(slider->value(), 5);
-    InputFeed::PointerMove(0, {700, 400});
-    Frame();
+    world.Move({700, 400});
     EXPECT_FLOAT_EQ(slider->value(), 8);
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.8f);
-    InputFeed::PointerMove(0, {900, 400});  // beyond the end
-    Frame();
+    world.Move({900, 400});  // beyond the end
     EXPECT_FLOAT_EQ(slider->value(), 10);
-    InputFeed::PointerUp(0);
-    Frame();
+    world.Release({900, 400});
 }
 
 }  // namespace

@@ -12,15 +12,12 @@
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
-#include "engine/input/InputFeed.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Harness.h"
+#include "support/PointerWorld.h"
 #include "ui/TitleScreen.h"
 
 using testing_support::Harness;
@@ -40,19 +37,15 @@ const engine::Vector2 SONG_AT{600, 200};
 class TitleScreenTest : public ::testing::Test {
 protected:
     TitleScreenTest() {
-        engine::Screen::SetResolution(1280, 800);
         engine::Resources::RegisterTextureProvider("Textures/TitleScreenTest", [](const std::string&) {
             return std::make_shared<engine::Texture>(300, 120);
         });
 
-        // The canvas first and outside the build: it lays itself out to the screen when enabled,
-        // and the elements below are placed in screen pixels.
-        engine::GameObject* canvasGo = engine::GameObject::Create<engine::RectTransform>("Canvas");
-        canvasGo->AddComponent<engine::Canvas>();
-        canvasGo->AddComponent<engine::GraphicRaycaster>();
+        // The pointer world's canvas is made outside the build: it lays itself out to the screen
+        // when enabled, and the elements below are placed in screen pixels.
+        engine::GameObject* canvasGo = world.canvas->gameObject();
 
         engine::Engine::Current().BeginBuild();
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* managerGo = engine::GameObject::Create("Manager");
         managerGo->AddComponent<GameTransitionManager>();
         manager = managerGo->AddComponent<Manager>();
@@ -103,12 +96,6 @@ protected:
         go->AddComponent<engine::Image>();
         return go->AddComponent<engine::Button>();
     }
-    void Tap(engine::Vector2 at) {
-        engine::InputFeed::PointerDown(0, at);
-        h.RunFrames(1);
-        engine::InputFeed::PointerUp(0, at);
-        h.RunFrames(1);
-    }
     void RunUntilSince(double since, double seconds) { h.RunFor(since + seconds - h.Now()); }
     /// Seconds after `since` at which the cue started.
     std::vector<double> CueTimes(const std::string& cue, double since) const {
@@ -122,6 +109,7 @@ protected:
     float ScaleX(const engine::Component* c) const { return c->transform()->localScale().x; }
 
     Harness h;
+    testing_support::PointerWorld world{h, {.camera = false}};
     Manager* manager = nullptr;
     TitleScreen* title = nullptr;
     double enabledAt = 0;
@@ -171,16 +159,16 @@ TEST_F(TitleScreenTest, EveryAnimationInFollowsTheSameTimetable) {
 
 TEST_F(TitleScreenTest, TapsWhileTheButtonsComeInDoNothing) {
     h.RunFor(1.0);
-    Tap(GAME_AT);
+    world.Tap(GAME_AT);
     h.RunFor(OUT_TIME + 0.1);
     EXPECT_TRUE(dispatched.empty());
     EXPECT_EQ(h.CueCount("play"), 0u);
 
     RunUntilSince(enabledAt, ALL_IN + FRAME);
-    Tap(GAME_AT);
+    world.Tap(GAME_AT);
     EXPECT_EQ(h.CueCount("pop"), 1u);
     EXPECT_EQ(h.CueCount("play"), 1u);
-    Tap(SONG_AT);  // the first press made every button untouchable
+    world.Tap(SONG_AT);  // the first press made every button untouchable
     h.RunFor(OUT_TIME + 0.1);
     EXPECT_EQ(dispatched, std::vector<Enums::GameState>{Enums::GameState::Interactive});
     EXPECT_EQ(h.CueCount("sing"), 0u);
