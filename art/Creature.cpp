@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "art/Icon.h"
@@ -453,6 +454,115 @@ void DrawCreature(Canvas& canvas, float x, float groundY, const CreatureStyle& s
         Place(canvas, pupil, px(e.x + L.eyeRadius * 0.08f), py(e.y - L.eyeRadius * 0.05f));
     }
     Place(canvas, part(CreaturePart::MouthSmile), px(L.mouth.x), py(L.mouth.y));
+}
+
+}  // namespace art
+
+namespace art {
+
+namespace {
+
+// A part's line: `dark` paints its whole silhouette (which hides what lies under it), then
+// `inside` erases all of it but a band of the line's width along its edge.
+void Ring(Canvas& canvas, const std::function<void()>& dark, const std::function<void()>& inside) {
+    canvas.SetBlendMode(BlendMode::Normal);
+    dark();
+    canvas.SetBlendMode(BlendMode::Erase);
+    inside();
+    canvas.SetBlendMode(BlendMode::Normal);
+}
+
+}  // namespace
+
+void DrawCreatureLines(Canvas& canvas, float x, float groundY, const CreatureStyle& style,
+                       const CreatureLayout& L, engine::Color ink, float lineWidth) {
+    const float em = style.em, line = std::max(1.0f, lineWidth);
+    const float skin = L.outline * em;  // how far each part's own outline reaches past its shape
+    auto px = [&](float lx) { return x + lx * em; };
+    auto py = [&](float ly) { return groundY - ly * em; };
+    canvas.Save();
+    canvas.NewPath();
+
+    // Feet: ellipses hanging from their points, as DrawFoot draws them.
+    const float rx = L.footWidth * em * 0.5f + skin, ry = L.footHeight * em * 0.5f + skin;
+    for (Vector2 f : {L.footLeft, L.footRight}) {
+        const float cx = px(f.x), cy = py(f.y) + L.footHeight * em * 0.5f;
+        Ring(
+            canvas, [&] { canvas.FillPath(Path::Ellipse(cx, cy, rx, ry), ink); },
+            [&] {
+                canvas.FillPath(Path::Ellipse(cx, cy, std::max(0.5f, rx - line), std::max(0.5f, ry - line)),
+                                ink);
+            });
+    }
+
+    // Arms: a rounded stroke from the shoulder with a round hand, turned out 30° as DrawCreature
+    // places them.
+    const float t = L.armThickness * em, len = L.armLength * em, hand = t * 0.62f;
+    for (int side = 0; side < 2; ++side) {
+        const Vector2 s = side == 0 ? L.shoulderLeft : L.shoulderRight;
+        canvas.Save();
+        canvas.Translate(px(s.x), py(s.y));
+        canvas.Rotate((side == 0 ? 30.0f : -30.0f) * engine::Mathf::Deg2Rad);
+        Path arm;
+        arm.MoveTo(0, 0).LineTo(0, len);
+        Ring(
+            canvas,
+            [&] {
+                canvas.StrokePath(arm, ink, {.width = t + skin * 2});
+                canvas.FillCircle(0, len, hand + skin, ink);
+            },
+            [&] {
+                canvas.StrokePath(arm, ink, {.width = std::max(0.5f, t + skin * 2 - line * 2)});
+                canvas.FillCircle(0, len, std::max(0.5f, hand + skin - line), ink);
+            });
+        canvas.Restore();
+    }
+
+    // Body: the letter's outline outside its ink and inside its counters, as DrawBody strokes it.
+    {
+        Font font = Font::Letters(em, FontWeight::Bold);
+        Path glyph = GlyphPath(style.letter, font);
+        Canvas probe(1, 1);
+        probe.AppendPath(glyph);
+        const Box inkBox = probe.PathExtents();
+        if (!inkBox.empty()) {
+            canvas.Save();
+            canvas.Translate(px(0) - inkBox.centerX(), py(L.bodyLift) - inkBox.bottom());
+            canvas.SetBlendMode(BlendMode::Erase);
+            for (const auto& contour : Contours(glyph))
+                if (contour.counter) canvas.FillPath(contour.path, ink);
+            canvas.SetBlendMode(BlendMode::Normal);
+            canvas.StrokePath(glyph, ink, {.width = line * 2});
+            canvas.SetBlendMode(BlendMode::Erase);
+            canvas.FillPath(glyph, ink);
+            canvas.SetBlendMode(BlendMode::Normal);
+            canvas.Restore();
+        }
+    }
+
+    // Face: eyes as rings with a dark pupil (its highlight left open), and the smile.
+    const float faceLine = std::max(line * 0.8f, FaceLine(L, em));
+    const float r = L.eyeRadius * em, outer = r + FaceLine(L, em) * 0.5f;
+    for (Vector2 e : {L.eyeLeft, L.eyeRight}) {
+        const float cx = px(e.x), cy = py(e.y);
+        Ring(
+            canvas, [&] { canvas.FillCircle(cx, cy, outer, ink); },
+            [&] { canvas.FillCircle(cx, cy, std::max(0.5f, outer - faceLine), ink); });
+        const float pr = r * 0.6f;
+        const float pcx = px(e.x + L.eyeRadius * 0.08f), pcy = py(e.y - L.eyeRadius * 0.05f);
+        canvas.FillCircle(pcx, pcy, pr, ink);
+        canvas.SetBlendMode(BlendMode::Erase);
+        canvas.FillCircle(pcx + pr * 0.32f, pcy - pr * 0.36f, pr * 0.34f, ink);
+        canvas.SetBlendMode(BlendMode::Normal);
+    }
+    const float w = L.mouthWidth * em, depth = w * 0.42f;
+    const float mx = px(L.mouth.x), my = py(L.mouth.y);
+    Path smile;
+    smile.MoveTo(mx - w * 0.5f, my).QuadTo(mx, my + depth * 2, mx + w * 0.5f, my);
+    canvas.StrokePath(smile, ink, {.width = faceLine * 1.1f});
+
+    canvas.NewPath();
+    canvas.Restore();
 }
 
 }  // namespace art

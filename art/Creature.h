@@ -67,4 +67,12 @@ float EyelidRadius(const CreatureLayout& layout, float em);
 void DrawCreature(Canvas& canvas, float x, float groundY, const CreatureStyle& style,
                   const CreatureLayout& layout);
 
+/// The same creature as DrawCreature at the same place, as a colouring-book line drawing: clear
+/// `ink` lines of `lineWidth` pixels round the body (its counters too), the arms and hands, the
+/// feet, the eyes and the smile, with the lines of a part hidden where a part drawn over it
+/// covers it; nothing is filled but the pupils. Everything already on `canvas` that the creature
+/// covers is erased first, so lines drawn behind it (a horizon) stop at its edge.
+void DrawCreatureLines(Canvas& canvas, float x, float groundY, const CreatureStyle& style,
+                       const CreatureLayout& layout, engine::Color ink, float lineWidth);
+
 }  // namespace art

@@ -8,6 +8,7 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/clouds/CloudsScene.h"
 #include "content/favourites/FavoritesScene.h"
+#include "content/paint/PaintScene.h"
 #include "content/parents/AlertDialogTemplate.h"
 #include "content/parents/ParentGateTemplates.h"
 #include "content/parents/ParentsScreenTemplate.h"
@@ -20,6 +21,7 @@ void Content::RegisterAll() {
     // The mini-games, each supplying its row of the mini-game table as it registers.
     RegisterBubblesScene();
     RegisterFavoritesScene();
+    RegisterPaintScene();
     RegisterCloudsScene();
 
     // Every game of the table that nothing has registered yet: a placeholder game, so the road

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "paint/PaintUtilities.h"
 
@@ -42,28 +43,48 @@ ColourInEngine::ColourInEngine(engine::TexturePtr canvas, engine::TexturePtr bru
     : texture(std::move(canvas)), brush_(std::move(brush)) {}
 
 const ColourInEngine::Blend& ColourInEngine::BlendFor(const engine::Color& color, float opacity) {
-    if (blend_.color == color && blend_.opacity == opacity && !blend_.table[0].empty()) return blend_;
+    if (blend_.color == color && blend_.opacity == opacity && !blend_.table.empty()) return blend_;
     blend_.color = color;
     blend_.opacity = opacity;
     const float target[3] = {color.r, color.g, color.b};
-    for (auto& t : blend_.table) t.resize(256 * 256);
+    blend_.table.resize(256 * 4 * 256);
     for (int a = 0; a < 256; ++a) {
         // The float formula, exactly as a pixel-by-pixel implementation evaluates it.
         const float t = (static_cast<float>(a) / 255.0f) * opacity;
-        bool identity = true;
+        uint8_t* rows = blend_.table.data() + static_cast<size_t>(a) * 4 * 256;
         for (int c = 0; c < 256; ++c) {
             const float value = static_cast<float>(c) / 255.0f;
-            const size_t at = static_cast<size_t>(a) * 256 + static_cast<size_t>(c);
-            for (int ch = 0; ch < 3; ++ch) {
-                blend_.table[static_cast<size_t>(ch)][at] = Quantise(value + t * (target[ch] - value));
-                identity = identity && blend_.table[static_cast<size_t>(ch)][at] == c;
-            }
-            blend_.table[3][at] = Quantise(value + t);
-            identity = identity && blend_.table[3][at] == c;
+            for (int ch = 0; ch < 3; ++ch) rows[ch * 256 + c] = Quantise(value + t * (target[ch] - value));
+            rows[3 * 256 + c] = Quantise(value + t);
         }
-        blend_.identity[static_cast<size_t>(a)] = identity;
     }
+    // The pixel a stroke of this colour ends at: each channel as the colour stores it, fully
+    // covered. It is skipped only if it really is left alone by every brush alpha.
+    for (int ch = 0; ch < 3; ++ch) blend_.settled[static_cast<size_t>(ch)] = Quantise(target[ch]);
+    blend_.settled[3] = 255;
+    blend_.settles = true;
+    for (size_t a = 0; a < 256 && blend_.settles; ++a)
+        for (size_t ch = 0; ch < 4; ++ch)
+            blend_.settles =
+                blend_.settles && blend_.table[(a * 4 + ch) * 256 + blend_.settled[ch]] == blend_.settled[ch];
     return blend_;
+}
+
+void ColourInEngine::FindBrushSpans() {
+    const engine::Texture& b = *brush_;
+    if (spansOf_ == &b && spansVersion_ == b.version() &&
+        brushSpans_.size() == static_cast<size_t>(b.height()))
+        return;
+    brushSpans_.assign(static_cast<size_t>(b.height()), {0, 0});
+    for (int y = 0; y < b.height(); ++y) {
+        const uint8_t* row = b.data() + static_cast<size_t>(y) * static_cast<size_t>(b.width()) * 4 + 3;
+        int first = b.width(), last = 0;
+        for (int x = 0; x < b.width(); ++x)
+            if (row[static_cast<size_t>(x) * 4] != 0) first = std::min(first, x), last = x + 1;
+        brushSpans_[static_cast<size_t>(y)] = {first, std::max(first, last)};
+    }
+    spansOf_ = &b;
+    spansVersion_ = b.version();
 }
 
 void ColourInEngine::BrushPaint(int x, int y, const engine::Color& color, float opacity) {
@@ -74,24 +95,39 @@ void ColourInEngine::BrushPaint(int x, int y, const engine::Color& color, float 
     if (across.size == 0 || up.size == 0) return;
     ++stamps_;
     const Blend& blend = BlendFor(color, std::isfinite(opacity) ? opacity : 0.0f);
-    const uint8_t *red = blend.table[0].data(), *green = blend.table[1].data(), *blue = blend.table[2].data(),
-                  *alpha = blend.table[3].data();
+    const uint8_t* table = blend.table.data();
     uint8_t* canvas = texture->mutableData();
     const uint8_t* stamp = brush_->data();
+    uint32_t settled = 0;
+    std::memcpy(&settled, blend.settled.data(), 4);
+    const bool settles = blend.settles;
+    FindBrushSpans();
     for (int j = 0; j < up.size; ++j) {
         // Rows counted from the bottom; the textures keep their top row first.
+        const int brushY = bh - 1 - (up.source + j);
         const size_t canvasRow = static_cast<size_t>(th - 1 - (up.start + j)) * static_cast<size_t>(tw);
-        const size_t brushRow = static_cast<size_t>(bh - 1 - (up.source + j)) * static_cast<size_t>(bw);
-        uint8_t* out = canvas + (canvasRow + static_cast<size_t>(across.start)) * 4;
-        const uint8_t* in = stamp + (brushRow + static_cast<size_t>(across.source)) * 4 + 3;
-        for (int i = 0; i < across.size; ++i, out += 4, in += 4) {
+        const size_t brushRow = static_cast<size_t>(brushY) * static_cast<size_t>(bw);
+        // Only the part of the row where the brush has coverage: alpha 0 changes nothing.
+        const auto [first, last] = brushSpans_[static_cast<size_t>(brushY)];
+        const int from = std::max(first, across.source), to = std::min(last, across.source + across.size);
+        uint8_t* out = canvas + (canvasRow + static_cast<size_t>(across.start + from - across.source)) * 4;
+        const uint8_t* in = stamp + (brushRow + static_cast<size_t>(from)) * 4 + 3;
+        // The next row up is read next: ask for it while this one is worked on.
+        if (j + 1 < up.size)
+            for (int k = 0; k < (to - from) * 4; k += 64)
+                __builtin_prefetch(out - static_cast<ptrdiff_t>(tw) * 4 + k, 1);
+        for (int i = from; i < to; ++i, out += 4, in += 4) {
             const size_t a = *in;
-            if (blend.identity[a]) continue;
-            const size_t row = a * 256;
-            out[0] = red[row + out[0]];
-            out[1] = green[row + out[1]];
-            out[2] = blue[row + out[2]];
-            out[3] = alpha[row + out[3]];
+            const uint8_t* rows = table + a * 4 * 256;
+            // The pixel read and written whole: byte stores would make every later byte load
+            // wait for them (bytes may alias the tables).
+            uint32_t word;
+            std::memcpy(&word, out, 4);
+            if (settles && word == settled) continue;
+            uint8_t px[4];
+            std::memcpy(px, &word, 4);
+            const uint8_t next[4] = {rows[px[0]], rows[256 + px[1]], rows[512 + px[2]], rows[768 + px[3]]};
+            std::memcpy(out, next, 4);
         }
     }
     pending_ = pending_.Union({across.start, th - (up.start + up.size), across.size, up.size});

@@ -12,13 +12,16 @@
 // own alpha plays no part.
 //
 // Speed: the blend above depends only on the canvas byte, the brush alpha byte, the colour and
-// the opacity, so it is tabulated once per colour and opacity (four 256 × 256 byte tables) and a
+// the opacity, so it is tabulated once per colour and opacity (256 × 256 bytes per channel) and a
 // stamp is four table look-ups per pixel — exactly the bytes the float formula gives, many times
-// faster. Brush pixels the tables leave unchanged (alpha 0) are skipped. DrawLineBrush marks
+// faster. Brush pixels of alpha 0 (which change nothing) are skipped, and so are canvas pixels
+// that already hold the colour at full coverage, which no stamp of it changes any more (checked
+// on the tables, so skipping them changes no byte). DrawLineBrush marks
 // only the rectangle its stamps touched as changed, once per line.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -62,15 +65,27 @@ public:
     uint64_t stampCount() const { return stamps_; }
 
 private:
-    /// The blend for one colour and opacity: out = table[brushAlpha][canvasByte], per channel.
+    /// The blend for one colour and opacity: channel ch of a canvas byte c under brush alpha a
+    /// becomes table[(a × 4 + ch) × 256 + c]. The four rows of one alpha lie together, and a
+    /// soft brush's neighbouring pixels have nearly the same alpha, so a stamp's look-ups stay
+    /// in a few cache lines.
     struct Blend {
         engine::Color color{-1, -1, -1, -1};
         float opacity = -1;
-        std::array<std::vector<uint8_t>, 4> table;
-        /// Brush alphas whose rows change no canvas byte at all.
-        std::array<bool, 256> identity{};
+        std::vector<uint8_t> table;
+        /// A pixel no stamp of this blend changes, whatever the brush alpha (the colour reached,
+        /// fully covered), as its four bytes in memory order; valid only when `settles`.
+        std::array<uint8_t, 4> settled{};
+        bool settles = false;
     };
     const Blend& BlendFor(const engine::Color& color, float opacity);
+
+    /// For each brush row (top row first), the columns [first, last) outside which its alpha is
+    /// 0, for the brush at the version they were found on.
+    void FindBrushSpans();
+    std::vector<std::pair<int, int>> brushSpans_;
+    const engine::Texture* spansOf_ = nullptr;
+    uint64_t spansVersion_ = 0;
 
     engine::TexturePtr brush_;
     engine::Vector2 lastDrawPoint_{NO_POINT, NO_POINT};

@@ -140,6 +140,23 @@ public:
             if (auto e = Name(1, cmd_.name); !e.empty()) return e;
             return Seconds(2, cmd_.seconds);
         }
+        if (op == "drag" && n >= 1 && Number(words_[1])) {
+            // Through screen pixels: pairs of numbers, an odd one at the end being the seconds.
+            const std::string usage = "drag X1 Y1 X2 Y2 ... [SECONDS]";
+            if (n < 4) return Usage(usage);
+            cmd_.op = ScriptOp::DragPath;
+            cmd_.seconds = ScriptParser::DEFAULT_MOVE_SECONDS;
+            const size_t points = n / 2;
+            if (points > ScriptParser::MAX_PATH_POINTS)
+                return "a drag goes through at most " + std::to_string(ScriptParser::MAX_PATH_POINTS) +
+                       " points, not " + std::to_string(points);
+            for (size_t k = 0; k < points; ++k) {
+                engine::Vector2 p;
+                if (auto e = Point(1 + 2 * k, p); !e.empty()) return e;
+                cmd_.path.push_back(p);
+            }
+            return n % 2 == 1 ? Seconds(n, cmd_.seconds) : "";
+        }
         if (op == "drag") {
             if (n != 2 && n != 3) return Usage("drag NAME TONAME [SECONDS]");
             cmd_.op = ScriptOp::Drag;
@@ -308,6 +325,7 @@ const char* ScriptParser::ToString(ScriptOp op) {
         case ScriptOp::Hold:
             return "hold";
         case ScriptOp::Drag:
+        case ScriptOp::DragPath:
             return "drag";
         case ScriptOp::Swipe:
             return "swipe";

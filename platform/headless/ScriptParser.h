@@ -10,6 +10,10 @@
 //   press NAME | release NAME     put a finger down on an object / lift it there
 //   hold NAME SECONDS             press, keep the finger down, release
 //   drag NAME TONAME [SECONDS]    a finger moved frame by frame from one object to another
+//   drag X1 Y1 X2 Y2 ... [SECONDS]
+//                                 one finger down at the first screen pixel, moved frame by
+//                                 frame through every later one (at an even speed along the whole
+//                                 path) and lifted at the last: one stroke of up to MAX_PATH_POINTS
 //   swipe X1 Y1 X2 Y2 [SECONDS]   the same between screen pixels
 //   shake SECONDS                 shake the device that long: the accelerometer reads SHAKE_G
 //                                 sideways, one way and the other on alternate frames, on top
@@ -45,6 +49,7 @@ enum class ScriptOp {
     Release,
     Hold,
     Drag,
+    DragPath,
     Swipe,
     Shake,
     Key,
@@ -62,6 +67,8 @@ struct ScriptCommand {
     std::string name{}, toName{};
     /// Screen pixels, origin bottom-left: the point of `tap X Y`; a swipe's start and end.
     engine::Vector2 from{}, to{};
+    /// Screen pixels of a drag through points, in order (two at least).
+    std::vector<engine::Vector2> path{};
     /// Seconds: of a wait, a hold or a shake, of a drag's or swipe's movement, between tapeach taps.
     double seconds = 0;
     engine::KeyCode key = engine::KeyCode::None;
@@ -87,6 +94,8 @@ public:
     static constexpr double MAX_PIXEL = 100000;
     /// g: how hard `shake` shakes (sideways, on top of gravity's 1 g).
     static constexpr float SHAKE_G = 2.5f;
+    /// The most points one `drag` through pixels may go through.
+    static constexpr size_t MAX_PATH_POINTS = 256;
     /// The largest script file, bytes.
     static constexpr size_t MAX_BYTES = 1u << 20;
 

@@ -202,6 +202,31 @@ struct ScriptRunner::Impl {
         InputFeed::PointerUp(finger, to);
         Frames(1);
     }
+    /// One finger along `path`, at an even speed over its whole length, down at its first point
+    /// and up at its last.
+    void MoveAlong(const std::vector<Vector2>& path, double seconds) {
+        float length = 0;
+        for (size_t i = 1; i < path.size(); ++i) length += Vector2::Distance(path[i - 1], path[i]);
+        const int finger = FreeFinger();
+        const int64_t n = std::max<int64_t>(1, FramesFor(seconds));
+        InputFeed::PointerDown(finger, path.front());
+        Frames(1);
+        size_t leg = 1;
+        float before = 0;  // path length up to the start of `leg`
+        for (int64_t i = 1; i <= n; ++i) {
+            const float along = length * static_cast<float>(i) / static_cast<float>(n);
+            while (leg + 1 < path.size() && before + Vector2::Distance(path[leg - 1], path[leg]) < along) {
+                before += Vector2::Distance(path[leg - 1], path[leg]);
+                ++leg;
+            }
+            const float span = Vector2::Distance(path[leg - 1], path[leg]);
+            const float t = span > 0 ? std::clamp((along - before) / span, 0.0f, 1.0f) : 1.0f;
+            InputFeed::PointerMove(finger, i == n ? path.back() : Vector2::Lerp(path[leg - 1], path[leg], t));
+            Frames(1);
+        }
+        InputFeed::PointerUp(finger, path.back());
+        Frames(1);
+    }
     TraceFields PointerFields(const char* action, const std::string& name, Vector2 p) const {
         TraceFields f{{"action", action}};
         for (auto& field : PointFields(name, p)) f.push_back(std::move(field));
@@ -310,6 +335,15 @@ struct ScriptRunner::Impl {
                 f.emplace_back("y2", Pixel(to.point.y));
                 Record("pointer", f);
                 Move(from.point, to.point, cmd.seconds);
+                return true;
+            }
+            case ScriptOp::DragPath: {
+                TraceFields f = PointerFields("drag", "", cmd.path.front());
+                f.emplace_back("x2", Pixel(cmd.path.back().x));
+                f.emplace_back("y2", Pixel(cmd.path.back().y));
+                f.emplace_back("points", static_cast<int64_t>(cmd.path.size()));
+                Record("pointer", f);
+                MoveAlong(cmd.path, cmd.seconds);
                 return true;
             }
             case ScriptOp::Swipe: {

@@ -330,11 +330,51 @@ std::vector<PixelBox> DrawFrameRenderer::ChangedAreas(const engine::DrawFrame& b
         SDL_Rect box{left, top, right - left, bottom - top}, out;
         if (SDL_IntersectRect(&box, &all, &out)) boxes.push_back(out);  // else all of it is off-screen
     };
+    // A quad that stayed where it was and only had pixels of its texture changed (a painted
+    // canvas) marks just those pixels: the screen box of the changed texels, when the quad is an
+    // upright rectangle over its texture. True when it did that.
+    auto addTexels = [&](const engine::DrawQuad& was, const engine::DrawQuad& is) {
+        if (!is.texture || was.texture != is.texture || was.textureVersion == is.textureVersion) return false;
+        engine::DrawQuad same = was;
+        same.textureVersion = is.textureVersion;
+        if (!(same == is)) return false;
+        const auto& v = is.vertices;  // bottom-left, bottom-right, top-right, top-left
+        const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                             v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                             v[0].uv.y == v[1].uv.y && v[2].uv.y == v[3].uv.y && v[0].uv.x == v[3].uv.x &&
+                             v[1].uv.x == v[2].uv.x && v[1].uv.x != v[0].uv.x && v[3].uv.y != v[0].uv.y;
+        if (!upright) return false;
+        const engine::PixelRect changed = is.texture->ChangedSince(was.textureVersion);
+        if (changed.empty()) return true;
+        const float tw = static_cast<float>(is.texture->width()),
+                    th = static_cast<float>(is.texture->height());
+        // Texel edges to screen: linear in u across and in v up the quad.
+        auto sx = [&](float texel) {
+            return v[0].position.x +
+                   (texel / tw - v[0].uv.x) / (v[1].uv.x - v[0].uv.x) * (v[1].position.x - v[0].position.x);
+        };
+        auto sy = [&](float texel) {
+            return v[0].position.y +
+                   (texel / th - v[0].uv.y) / (v[3].uv.y - v[0].uv.y) * (v[3].position.y - v[0].position.y);
+        };
+        const float x0 = sx(static_cast<float>(changed.x)),
+                    x1 = sx(static_cast<float>(changed.x + changed.width));
+        const float y0 = sy(static_cast<float>(changed.y)),
+                    y1 = sy(static_cast<float>(changed.y + changed.height));
+        engine::DrawQuad box = is;
+        box.vertices[0].position = {std::min(x0, x1), std::min(y0, y1)};
+        box.vertices[1].position = {std::max(x0, x1), std::min(y0, y1)};
+        box.vertices[2].position = {std::max(x0, x1), std::max(y0, y1)};
+        box.vertices[3].position = {std::min(x0, x1), std::max(y0, y1)};
+        add(box);
+        return true;
+    };
     // Quads are compared by position in their list: a change anywhere marks the old and the new
     // quad at that position (an insertion marks everything after it, which is still right).
     auto diff = [&](const std::vector<engine::DrawQuad>& a, const std::vector<engine::DrawQuad>& b) {
         for (size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
             if (k < a.size() && k < b.size() && a[k] == b[k]) continue;
+            if (k < a.size() && k < b.size() && addTexels(a[k], b[k])) continue;
             if (k < a.size()) add(a[k]);
             if (k < b.size()) add(b[k]);
         }

@@ -60,6 +60,9 @@ TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
                                          "fav_item_correct",
                                          "fav_item_wrong",
                                          "fav_item_press",
+                                         "paint_frame_whoosh_down",
+                                         "paint_frame_whoosh_up",
+                                         "paint_frame_lift",
                                          "clouds_jump",
                                          "clouds_correct",
                                          "clouds_wrong",
@@ -68,7 +71,9 @@ TEST(ShippedCues, EveryCueTheGameNamesIsThere) {
                             LetterCues("az_letter_sound_", ""), LetterCues("az_letter_name_", ""),
                             LetterCues("", "_start_bubbles_sound"), LetterCues("", "_start_bubbles_name"),
                             LetterCues("", "_letter_congrats1"), LetterCues("", "_start_favorites"),
-                            LetterCues("", "_start_clouds")})
+                            LetterCues("", "_start_picture"), LetterCues("", "_picture_catch"),
+                            LetterCues("", "_picture_complete_sound"),
+                            LetterCues("", "_picture_complete_name"), LetterCues("", "_start_clouds")})
         expected.insert(expected.end(), set.begin(), set.end());
     // The favourites game's item names and lines, one per item of each letter: the favourites
     // tests hold them to that game's data.
@@ -86,7 +91,10 @@ TEST(ShippedCues, EffectsJinglesAndLetterSpeechRenderWithinTheirLimits) {
         double minSeconds, maxSeconds;
     };
     const std::vector<Limit> limits = {
-        {{"pop", "whoosh", "chime", "boop", "sparkle", "click", "item_appear", "camera_pan"}, 0.01, 0.4},
+        {{"pop", "whoosh", "chime", "boop", "sparkle", "click", "item_appear", "camera_pan",
+          "paint_frame_whoosh_down", "paint_frame_whoosh_up", "paint_frame_lift"},
+         0.01,
+         0.4},
         {{"clouds_jump", "clouds_correct", "clouds_wrong", "clouds_level_up"}, 0.1, 0.5},
         {{"menu_intro"}, 1.2, 1.8},
         {{"menu_play", "menu_sing"}, 0.6, 2.0},

@@ -13,6 +13,7 @@
 #include "characters/NewCharacterManager.h"
 #include "content/MainSceneWorld.h"
 #include "content/PlaceholderGame.h"
+#include "content/PlaceholderGameScene.h"
 #include "core/Manager.h"
 #include "engine/GameObject.h"
 #include "engine/render/RenderQueue.h"
@@ -116,6 +117,8 @@ TEST(MainSceneScreenshotTest, RowShowsTheCurrentCharacterWhereTheCameraFramesIt)
 TEST(MainSceneScreenshotTest, PlaceholderGameCoversTheRowAndShowsItsTick) {
     Harness h;
     MainSceneWorld world(h);
+    // Every game has its own scene now: the paint game is replaced by its placeholder here.
+    PlaceholderGameScene::Register(2);
     ASSERT_TRUE(world.EnterInteractiveMode());
     world.manager->MiniGameSelected("a", 2, 0);
     // Halfway in: the game's backdrop slides down over the row.

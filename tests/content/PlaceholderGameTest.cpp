@@ -115,6 +115,8 @@ TEST(PlaceholderGameTest, LabelSaysItIsAPlaceholderAndNamesTheGame) {
 TEST(PlaceholderGameTest, TickPressedThroughTheRoadCompletesTheGameAndSavesTheProgress) {
     Harness h;
     MainSceneWorld world(h);
+    // Every game has its own scene now: the paint game is replaced by its placeholder here.
+    PlaceholderGameScene::Register(2);
     ASSERT_TRUE(world.EnterInteractiveMode());
 
     // The character's game buttons pop in; press the paint game's (game 2).

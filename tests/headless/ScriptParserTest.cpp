@@ -34,6 +34,7 @@ void ExpectSame(const ScriptCommand& got, const ScriptCommand& want) {
     EXPECT_EQ(got.key, want.key);
     EXPECT_EQ(got.file, want.file);
     EXPECT_EQ(got.optional, want.optional);
+    EXPECT_EQ(got.path, want.path);
 }
 
 class ScriptParserGoodTest : public ::testing::TestWithParam<GoodCase> {};
@@ -84,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                   .name = "Big Ball",
                   .toName = "Basket",
                   .seconds = 1}},
+        GoodCase{"drag 10 20 300 400 10 400",
+                 {.op = ScriptOp::DragPath,
+                  .text = "drag 10 20 300 400 10 400",
+                  .path = {{10, 20}, {300, 400}, {10, 400}},
+                  .seconds = 0.3}},
+        GoodCase{"drag 10 20 300 400 2",
+                 {.op = ScriptOp::DragPath,
+                  .text = "drag 10 20 300 400 2",
+                  .path = {{10, 20}, {300, 400}},
+                  .seconds = 2}},
+        GoodCase{"drag \"10\" Basket",
+                 {.op = ScriptOp::Drag,
+                  .text = "drag \"10\" Basket",
+                  .name = "10",
+                  .toName = "Basket",
+                  .seconds = 0.3}},
         GoodCase{"swipe 10 20 300 400",
                  {.op = ScriptOp::Swipe,
                   .text = "swipe 10 20 300 400",
@@ -148,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"hold Star", "usage: hold NAME SECONDS"},
         BadCase{"drag Ball", "usage: drag NAME TONAME [SECONDS]"},
         BadCase{"drag Ball Basket fast", "bad number 'fast'"},
+        BadCase{"drag 1 2 3", "usage: drag X1 Y1 X2 Y2 ... [SECONDS]"},
+        BadCase{"drag 1 2 3 four", "bad number 'four'"},
+        BadCase{"drag 1 2 3 4 -1", "seconds must not be negative: '-1'"},
+        BadCase{"drag 1 2 3 200000", "a pixel is within 100000 of the origin, not '200000'"},
         BadCase{"swipe 1 2 3", "usage: swipe X1 Y1 X2 Y2 [SECONDS]"},
         BadCase{"swipe 1 2 3 four", "bad number 'four'"}, BadCase{"key f1", "unknown key 'f1'"},
         BadCase{"key", "usage: key KEY"},

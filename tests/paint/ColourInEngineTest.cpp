@@ -111,6 +111,9 @@ TEST(ColourInEngineTest, BytesMatchTheFloatFormulaForAnyCanvasBrushColourAndOpac
         auto canvas = Canvas(9, 7);
         auto brush = SolidBrush(5);
         for (size_t i = 0; i < canvas->byteSize(); ++i) canvas->mutableData()[i] = byte();
+        // Some pixels already hold the colour at full coverage, where strokes end up.
+        const Color32 reached = Color32::From({colour.r, colour.g, colour.b, 1});
+        for (int x = 0; x < 9; x += 2) canvas->SetPixel32(x, 3, reached);
         for (size_t i = 3; i < brush->byteSize(); i += 4) brush->mutableData()[i] = byte();
         std::vector<uint8_t> before(canvas->data(), canvas->data() + canvas->byteSize());
         ColourInEngine engine(canvas, brush);

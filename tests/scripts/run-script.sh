@@ -18,9 +18,12 @@
 #   #expect-no-trace: TEXT    TEXT appears on no line of the trace
 #   #expect-stderr: TEXT      TEXT appears in what the game wrote to stderr (e.g. the
 #                             "play.zs:7: ..." of a script error)
+#   #expect-files: GLOB N     after the run, exactly N files of the data folder match GLOB, a
+#                             path relative to it (e.g. "gallery/a-*.png 1")
 #   #second-run               run the script a second time with the same data folder (stored
 #                             progress carries over) and check the "-2" expectations on it:
 #   #expect-exit-2: N   #expect-trace-2: TEXT   #expect-no-trace-2: TEXT   #expect-stderr-2: TEXT
+#   #expect-files-2: GLOB N
 #   #gate-replay              run a second time on a fresh data folder (so, with the same --seed,
 #                             the run is the same up to its gate) with every "#gate-keys" line of
 #                             the script replaced by taps on Key0 … Key9 typing the "answer" of the
@@ -87,7 +90,7 @@ has_flag() {
 }
 
 # The first line that looks like a directive but is none (a typo would silently check nothing).
-known='#(args|expect-(exit|trace|no-trace|stderr)(-2)?):|#(second-run|gate-replay|gate-keys|content-server)[[:space:]]*$'
+known='#(args|expect-(exit|trace|no-trace|stderr|files)(-2)?):|#(second-run|gate-replay|gate-keys|content-server)[[:space:]]*$'
 bad=$(sed 's/\r$//' -- "$script" | grep -n -E '^#(expect|second-run|args|gate-|content-)' |
       grep -v -E "^[0-9]+:($known)" | cut -d: -f1 | head -n 1)
 if [[ -n $bad ]]; then
@@ -208,6 +211,16 @@ check_run() {
             ok=0
         fi
     done < <(directive "expect-stderr$suffix")
+
+    local glob want count
+    while read -r glob want; do
+        [[ -z $glob ]] && continue
+        count=$(cd -- "$work/data" && compgen -G "$glob" | wc -l)
+        if [[ $count -ne ${want:-1} ]]; then
+            fail "run $run: $count files of the data folder match $glob, expected ${want:-1}"
+            ok=0
+        fi
+    done < <(directive "expect-files$suffix")
 
     [[ $ok -eq 1 ]] || show_run "$run"
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -431,3 +432,37 @@ TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
 }
 
 }  // namespace
+
+TEST_F(OffscreenRenderTest, PaintingPartOfAPictureRedrawsOnlyAroundThePaintedTexels) {
+    // An enlarged picture and a mirrored one (whose painted texels a plain mapping would put on
+    // the wrong side), both still; a few texels of each change from frame to frame, as a brush
+    // paints: a block written and marked changed at once.
+    TexturePtr canvas = Checked(40, 30), other = Checked(20, 10);
+    SpriteRenderer* painted = Sprite(canvas, {-2, 0, 0}, 0);
+    painted->transform()->SetLocalScale({2.5f, 2.5f, 1});  // 100 × 75 pixels
+    SpriteRenderer* mirrored = Sprite(other, {6, -2, 0}, 1);
+    mirrored->transform()->SetLocalScale({-1.5f, 1.5f, 1});
+    auto paint = [](Texture& t, int x0, int y0, Color32 c) {
+        for (int y = y0; y < y0 + 3; ++y)
+            for (int x = x0; x < x0 + 3; ++x)
+                std::memcpy(t.mutableData() + (size_t(y) * t.width() + x) * 4, &c, 4);
+        t.MarkDirty({x0, y0, 3, 3});
+    };
+    for (int f = 0; f < 10; ++f) {
+        paint(*canvas, 3 * f, 10 + f % 4, {255, uint8_t(25 * f), 0, 255});
+        if (f % 2 == 0) paint(*other, 1 + f, 3, {0, 0, 255, 255});
+        DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(frame);
+        int differences = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differences += !(target.GetPixel(x, y) == fresh.GetPixel(x, y));
+        ASSERT_EQ(differences, 0) << "frame " << f;
+        // With only the big picture painted: a small part of it, round the texels that changed.
+        const sdl::PixelBox area = target.drawer().lastDrawnArea();
+        if (f >= 3 && f % 2 == 1) {
+            EXPECT_LT(int64_t(area.w) * area.h, 100 * 75 / 20) << "frame " << f;
+        }
+    }
+}
