@@ -104,6 +104,7 @@ size_t DrawFrameRenderer::KeptBytes() const {
     for (const auto& [key, up] : textures_) bytes += size_t(up.width) * size_t(up.height) * 4;
     for (const Layer& layer : layers_)
         if (layer.texture) bytes += size_t(layer.width) * size_t(layer.height) * 4;
+    for (const Layer& layer : layers_) bytes += layer.pixels.size() * 4;
     bytes += size_t(scaledCachePixels_) * 4 + size_t(scaledW_) * size_t(scaledH_) * 4;
     bytes += (part_.capacity() + readBack_.capacity()) * 4;
     return bytes;
@@ -427,9 +428,43 @@ void DrawFrameRenderer::PaintBackground(size_t index, const engine::CameraPass& 
         ClearPass(pass, clip);
         return;
     }
-    SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer->texture, &clip, &clip);
     ++stats_.drawCalls;
+    if (layer->pixels.empty()) {
+        SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, layer->texture, &clip, &clip);
+        return;
+    }
+    // The part of the layer inside the clip, copied row by row.
+    SDL_Rect area = clip;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&set, &clip, &area)) return;
+    }
+    const SDL_Rect all{0, 0, layer->width, layer->height};
+    if (!SDL_IntersectRect(&all, &area, &area)) return;
+    const uint32_t* from = layer->pixels.data() +
+                           static_cast<size_t>(area.y) * static_cast<size_t>(layer->width) +
+                           static_cast<size_t>(area.x);
+    SDL_RenderFlush(renderer_);
+    if (SDL_Surface* direct = DirectSurface();
+        direct && direct->w == layer->width && direct->h == layer->height) {
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(static_cast<uint8_t*>(direct->pixels) +
+                            static_cast<ptrdiff_t>(area.y + y) * direct->pitch +
+                            static_cast<ptrdiff_t>(area.x) * 4,
+                        from + static_cast<size_t>(y) * static_cast<size_t>(layer->width),
+                        static_cast<size_t>(area.w) * 4);
+        return;
+    }
+    SDL_Texture* into = ScaledTexture(area.w, area.h);
+    if (!into) return;
+    const SDL_Rect part{0, 0, area.w, area.h};
+    SDL_UpdateTexture(into, &part, from, layer->width * 4);
+    SDL_SetTextureBlendMode(into, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(into, 255, 255, 255);
+    SDL_SetTextureAlphaMod(into, 255);
+    SDL_RenderCopy(renderer_, into, &part, &area);
 }
 
 size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPass& pass,
@@ -452,7 +487,7 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
             ++stable;
     layer.previous = pass.quads;
 
-    bool usable = layer.texture && sameSetup && !layer.baked.empty() &&
+    bool usable = (layer.texture || !layer.pixels.empty()) && sameSetup && !layer.baked.empty() &&
                   layer.baked.size() <= pass.quads.size() &&
                   std::equal(layer.baked.begin(), layer.baked.end(), pass.quads.begin());
     // A layer that still fits grows only once more quads have kept still for a while, so
@@ -460,6 +495,8 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
     layer.growFrames = usable && stable > layer.baked.size() ? layer.growFrames + 1 : 0;
     if (stable >= MIN_LAYER_QUADS && (!usable || layer.growFrames >= GROW_AFTER_FRAMES)) {
         layer.growFrames = 0;
+        // Drawn for a surface composed in place, the layer is kept as pixels.
+        const bool inMemory = software_ && DirectSurface() != nullptr;
         if (!layer.texture || layer.width != outW || layer.height != outH) {
             if (layer.texture) SDL_DestroyTexture(layer.texture);
             layer.texture = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
@@ -476,7 +513,18 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
             if (!Covered(clip)) clear();
             DrawQuads(pass.quads, 0, pass.pixelRect, stable);
             frameClip_ = redrawing;
+            layer.pixels.clear();
+            if (inMemory) {
+                layer.pixels.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH));
+                if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, layer.pixels.data(),
+                                         outW * 4) != 0)
+                    std::vector<uint32_t>().swap(layer.pixels);
+            }
             SDL_SetRenderTarget(renderer_, target);
+            if (!layer.pixels.empty()) {
+                SDL_DestroyTexture(layer.texture);
+                layer.texture = nullptr;
+            }
             ApplyClip(&clip);
             layer.baked.assign(pass.quads.begin(), pass.quads.begin() + static_cast<std::ptrdiff_t>(stable));
             layer.clip = box;
@@ -791,8 +839,26 @@ void Sample(const engine::Texture& t, const std::vector<int>& rows, const std::v
     line.resize(static_cast<size_t>(t.width()));
     const uint32_t modR = rgbMod >> 16 & 0xFF, modG = rgbMod >> 8 & 0xFF, modB = rgbMod & 0xFF;
     const bool tinted = (rgbMod & 0xFFFFFF) != 0xFFFFFF;
-    // Only the texels the columns use are converted.
+    // Only the texels the columns use are converted: a row's span of them first when the picture
+    // is enlarged (each is used many times), straight into the pixels when it is shrunk.
     const auto [lo, hi] = std::minmax_element(columns.begin() + x0, columns.begin() + x0 + w);
+    const bool shrunk = w < *hi - *lo + 1;
+    auto convert = [&](const uint8_t* p) {  // RGBA bytes to premultiplied ARGB8888
+        uint32_t r = p[0], g = p[1], b = p[2];
+        const uint32_t a = p[3];
+        if (tinted) {
+            r = Mul255(r, modR);
+            g = Mul255(g, modG);
+            b = Mul255(b, modB);
+        }
+        if (a == 0) return uint32_t{0};
+        if (a != 255) {
+            r = Mul255(r, a);
+            g = Mul255(g, a);
+            b = Mul255(b, a);
+        }
+        return a << 24 | r << 16 | g << 8 | b;
+    };
     int previousRow = -1;
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
@@ -804,25 +870,13 @@ void Sample(const engine::Texture& t, const std::vector<int>& rows, const std::v
         }
         previousRow = row;
         const uint8_t* in = data + static_cast<size_t>(row) * rowBytes;
-        for (int c = *lo; c <= *hi; ++c) {
-            const uint8_t* p = in + static_cast<size_t>(c) * 4;  // RGBA bytes to ARGB8888
-            uint32_t r = p[0], g = p[1], b = p[2];
-            const uint32_t a = p[3];
-            if (tinted) {
-                r = Mul255(r, modR);
-                g = Mul255(g, modG);
-                b = Mul255(b, modB);
-            }
-            if (a == 0) {
-                r = g = b = 0;
-            } else if (a != 255) {
-                r = Mul255(r, a);
-                g = Mul255(g, a);
-                b = Mul255(b, a);
-            }
-            line[static_cast<size_t>(c)] = a << 24 | r << 16 | g << 8 | b;
-        }
         const int* col = columns.data() + x0;
+        if (shrunk) {
+            for (int x = 0; x < w; ++x) out[x] = convert(in + static_cast<size_t>(col[x]) * 4);
+            continue;
+        }
+        for (int c = *lo; c <= *hi; ++c)
+            line[static_cast<size_t>(c)] = convert(in + static_cast<size_t>(c) * 4);
         for (int x = 0; x < w; ++x) out[x] = line[static_cast<size_t>(col[x])];
     }
 }

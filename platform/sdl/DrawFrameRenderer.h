@@ -145,6 +145,9 @@ private:
         std::vector<engine::DrawQuad> previous;  // the pass's quads in the previous frame
         int growFrames = 0;                      // frames more quads than `baked` kept still
         bool usable = false;                     // this frame draws from it
+        // On a surface composed in place: the layer's pixels (ARGB), read back once drawn, and
+        // copied from here (its texture goes until it is drawn again).
+        std::vector<uint32_t> pixels;
     };
     /// A layer pays off from this many quads.
     static constexpr size_t MIN_LAYER_QUADS = 2;
