@@ -296,6 +296,8 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         previousOutW_ = outW;
         previousOutH_ = outH;
     }
+    // Pixels are read back only while a static layer is drawn, which is seldom: not kept.
+    if (!readBack_.empty()) std::vector<uint32_t>().swap(readBack_);
     masks_.EndFrame();
     EndScaledFrame();
     DropGoneTextures();
