@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "core/Globals.h"
 #include "core/Manager.h"
 #include "engine/Application.h"
+#include "engine/AsyncLoader.h"
 #include "engine/AudioManager.h"
 #include "engine/DataPaths.h"
 #include "engine/Engine.h"
@@ -103,6 +105,8 @@ App::~App() = default;
 int App::Run() {
     auto resources = engine::DataPaths::ResourceDir();
     engine::Resources::SetResourceRoot(resources.string());
+    // The font check (the font library reads its whole cache) goes on beside the cue table.
+    auto fontCheck = std::async(std::launch::async, [] { return art::Fonts::MissingFontMessage(); });
     std::string error;
     // A bad table is said once, as the start-up message below, not also by the table's own log line.
     engine::Log::SetConsoleEnabled(false);
@@ -127,7 +131,7 @@ int App::Run() {
         Fail(*problem);
         return 1;
     }
-    if (auto missing = art::Fonts::MissingFontMessage()) {
+    if (auto missing = fontCheck.get()) {
         Fail(*missing);
         return 1;
     }
@@ -410,8 +414,19 @@ int App::RunWindowed() {
         if (const char* after = std::getenv("ZORBLY_CAPTURE_AFTER"))
             platformOptions.captureAfter = std::atof(after);
     }
+    engine::Engine engine({.seed = options_.seed.value_or(0)});
+    // The first picture (the title's sky and hills) before the sound device, the store and the
+    // main scene, which take most of the start-up; its pictures are drawn on other threads while
+    // the window is made.
+    const bool backdrop = engine::SceneManager::IsSceneRegistered(MainScene::BACKDROP_NAME);
+    std::future<std::string> backdropArt;
+    if (backdrop) backdropArt = engine::AsyncLoader::RunOnThread(engine, MainScene::PrepareBackdrop);
     std::string error;
     auto platform = sdl::SdlPlatform::Create(platformOptions, &error);
+    if (backdropArt.valid()) {
+        if (std::string failed = backdropArt.get(); !failed.empty())
+            engine::Log::Error("[App] Drawing the first picture failed: " + failed);
+    }
     if (!platform) {
         if (error.rfind("no display", 0) == 0) {
             std::fputs(NO_DISPLAY, stderr);
@@ -421,10 +436,7 @@ int App::RunWindowed() {
         Fail(error);
         return 1;
     }
-    engine::Engine engine({.seed = options_.seed.value_or(0)});
-    // The first picture (the title's sky and hills) before the sound device, the store and the
-    // main scene, which take most of the start-up.
-    if (engine::SceneManager::IsSceneRegistered(MainScene::BACKDROP_NAME)) {
+    if (backdrop) {
         engine::SceneManager::LoadScene(MainScene::BACKDROP_NAME);
         platform->PresentNow(engine);
     }

@@ -2,7 +2,8 @@
 // with SDL's software renderer, cleared to the sky's colour and presented once, then waiting for
 // events as a still game screen would. It logs what the game logs with ZORBLY_TIMING=1 (the
 // first frame presented, from static initialisation), so bench/startup.sh and
-// bench/window_cpu.sh measure it the same way:
+// bench/window_cpu.sh measure it the same way. It links SDL alone, so its start-up has no other
+// libraries to load:
 //
 //   bench/startup.sh build/bench/bench/bench_bare_window
 #include <SDL.h>
@@ -15,6 +16,9 @@ const auto PROCESS_START = std::chrono::steady_clock::now();
 }
 
 int main(int, char**) {
+    // As the game's window does: the software renderer shows its surface itself, not through a
+    // GL texture (which would load the whole GL stack, and a compiler with it, into the process).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 2;

@@ -678,9 +678,23 @@ void MainScene::Prepare() {
 }
 
 void MainScene::PrepareBackdrop() {
-    for (const std::string* path : {&MainArt::SKY, &MainArt::CLOUDS, &MainArt::HILLS_BACK,
-                                    &MainArt::HILLS_MIDDLE, &MainArt::HILLS_FRONT, &MainArt::GROUND})
-        engine::Resources::LoadTexture(*path);
+    // The first picture waits for these: the hills and clouds (the slow ones) are drawn side by
+    // side on threads of their own while this one draws the rest.
+    engine::Engine* worker = engine::AsyncLoader::WorkerEngine();
+    engine::Engine& engine = worker ? *worker : engine::Engine::Current();
+    std::vector<std::future<std::string>> threads;
+    if (std::thread::hardware_concurrency() > 1)
+        for (const std::string* path :
+             {&MainArt::HILLS_BACK, &MainArt::HILLS_MIDDLE, &MainArt::HILLS_FRONT, &MainArt::CLOUDS})
+            threads.push_back(
+                engine::AsyncLoader::RunOnThread(engine, [path] { engine::Resources::LoadTexture(*path); }));
+    for (const std::string* path : {&MainArt::SKY, &MainArt::GROUND, &MainArt::HILLS_BACK,
+                                    &MainArt::HILLS_MIDDLE, &MainArt::HILLS_FRONT, &MainArt::CLOUDS})
+        if (threads.empty() || path == &MainArt::SKY || path == &MainArt::GROUND)
+            engine::Resources::LoadTexture(*path);
+    for (auto& t : threads)
+        if (std::string error = t.get(); !error.empty())
+            engine::Log::Error("[MainScene] Drawing the backdrop failed: " + error);
 }
 
 void MainScene::BuildBackdrop() {

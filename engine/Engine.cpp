@@ -166,6 +166,7 @@ void Engine::OnComponentAdded(Component* c) {
         for (auto it = pendingParent_.begin(); it != pendingParent_.end(); ++it)
             if (it->first == go) {
                 t->parent_ = it->second;
+                GameObject::HierarchyChanged();
                 t->MarkSubtreeStale();
                 it->second->children_.push_back(t);
                 pendingParent_.erase(it);
@@ -301,6 +302,7 @@ void Engine::TearDown(GameObject* go) {
         order.push_back(const_cast<GameObject*>(g));
         return true;
     });
+    GameObject::HierarchyChanged();
     for (GameObject* g : order) {
         g->destroyed_ = true;
         for (auto& c : g->components_) {
@@ -356,6 +358,7 @@ void Engine::FlushDestroy() {
         (*it)->transform_->parent_ = nullptr;
         it->reset();
     }
+    if (!dead.empty()) GameObject::HierarchyChanged();
 }
 
 size_t Engine::ObjectCount() const {

@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <atomic>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
@@ -39,16 +41,34 @@ GameObject* GameObject::Parent() const {
     return transform_ && transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
+namespace {
+// Counts changes of activity, parents and lives anywhere (objects of worker engines too).
+std::atomic<uint64_t> hierarchyEpoch{1};
+}  // namespace
+
+void GameObject::HierarchyChanged() {
+    hierarchyEpoch.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool GameObject::ChainActive() const {
+    const uint64_t now = hierarchyEpoch.load(std::memory_order_relaxed);
+    if (activeEpoch_ != now) {
+        const GameObject* parent = Parent();
+        chainActive_ = activeSelf_ && (!parent || parent->ChainActive());
+        activeEpoch_ = now;
+    }
+    return chainActive_;
+}
+
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->Parent())
-        if (!go->activeSelf_) return false;
-    return !destroyed_;
+    return ChainActive() && !destroyed_;
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    HierarchyChanged();
     Engine::Current().OnActiveChanged(this, was);
 }
 

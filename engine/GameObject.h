@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node of the scene hierarchy that owns its components. Its Transform is
 // always its first component. Objects are created into the scene being built, else the active one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,9 +39,13 @@ public:
     Transform* transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    /// Active itself and every parent active.
+    /// Active itself and every parent active. Kept until an object anywhere is switched on or
+    /// off, given another parent or destroyed.
     bool activeInHierarchy() const;
     void SetActive(bool value);
+    /// Some object's activity, parent or life changed: answers of activeInHierarchy kept so far
+    /// are stale.
+    static void HierarchyChanged();
 
     /// The scene the object belongs to (a scene handle of SceneManager; 0 when none).
     int sceneHandle() const { return sceneHandle_; }
@@ -135,6 +140,10 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // Every parent and this one active (by activeSelf), as of hierarchy change `activeEpoch_`.
+    mutable bool chainActive_ = false;
+    mutable uint64_t activeEpoch_ = 0;
+    bool ChainActive() const;
     int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -72,6 +72,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     DetachFromParent();
     parent_ = newParent;
+    GameObject::HierarchyChanged();
     if (newParent) {
         newParent->children_.push_back(this);
         go->sceneHandle_ = newParent->gameObject()->sceneHandle_;
@@ -95,6 +96,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    GameObject::HierarchyChanged();
     MarkSubtreeStale();
 }
 

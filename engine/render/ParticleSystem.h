@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     struct Particle {
         Vector3 position;

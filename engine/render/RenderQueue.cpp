@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -40,6 +41,12 @@ SceneContents Collect() {
         root->Walk(false, [&](const GameObject* go) {
             for (auto& c : go->components()) {
                 if (!c->IsAlive() || !c->enabled()) continue;
+                // The three kinds are final: their type alone tells them (far cheaper than a
+                // cast attempt on every component of the scene, every frame).
+                const std::type_info& kind = typeid(*c);
+                if (kind != typeid(SpriteRenderer) && kind != typeid(ParticleSystem) &&
+                    kind != typeid(SpriteMask))
+                    continue;
                 if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
                     if (!r->sprite.valid()) continue;
                     out.items.push_back({r, nullptr, go->layer(),

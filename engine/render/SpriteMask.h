@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class SpriteMask : public Component {
+class SpriteMask final : public Component {
 public:
     SpriteRef sprite;
     /// Texels with alpha (0..1) above this count as inside.

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Component, public AlphaTarget {
+class SpriteRenderer final : public Component, public AlphaTarget {
 public:
     SpriteRef sprite;
     /// Multiplies the sprite's pixels; straight alpha.

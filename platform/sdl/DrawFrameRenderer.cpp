@@ -1,6 +1,7 @@
 #include "platform/sdl/DrawFrameRenderer.h"
 
 #include <SDL.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,9 @@ size_t DrawFrameRenderer::KeptBytes() const {
     for (const auto& [key, up] : textures_) bytes += size_t(up.width) * size_t(up.height) * 4;
     for (const Layer& layer : layers_)
         if (layer.texture) bytes += size_t(layer.width) * size_t(layer.height) * 4;
+    for (const Layer& layer : layers_) bytes += layer.pixels.size() * 4;
     bytes += size_t(scaledCachePixels_) * 4 + size_t(scaledW_) * size_t(scaledH_) * 4;
+    bytes += (part_.capacity() + readBack_.capacity()) * 4;
     return bytes;
 }
 
@@ -117,7 +120,6 @@ void DrawFrameRenderer::ClearCache() {
     if (scaled_) SDL_DestroyTexture(scaled_);
     scaled_ = nullptr;
     scaledW_ = scaledH_ = 0;
-    for (auto& [key, picture] : scaledCache_) SDL_DestroyTexture(picture.texture);
     scaledCache_.clear();
     scaledCachePixels_ = 0;
     scaledSeen_.clear();
@@ -192,6 +194,10 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         scaled_ = nullptr;
         scaledW_ = scaledH_ = 0;
     }
+    // Likewise the buffers parts are sampled and composed in.
+    const size_t outPixels = size_t(std::max(outW, 0)) * size_t(std::max(outH, 0));
+    if (part_.capacity() > outPixels) std::vector<uint32_t>().swap(part_);
+    if (readBack_.capacity() > outPixels) std::vector<uint32_t>().swap(readBack_);
     outW_ = outW;
     outH_ = outH;
 
@@ -229,28 +235,43 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
     };
     frameClip_ = whole;
     ApplyClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    for (const PixelBox& b : drawn_) {
-        SDL_Rect r = ToSdl(b);
-        SDL_RenderFillRect(renderer_, &r);
+    // The pass rect in output pixels, y down; whole pixels that the rect's edges round to.
+    auto passClip = [&](const engine::Rect& r) {
+        int left = static_cast<int>(std::lround(r.x * scaleX_));
+        int right = static_cast<int>(std::lround((r.x + r.width) * scaleX_));
+        int top = static_cast<int>(std::lround((frameHeight_ - (r.y + r.height)) * scaleY_));
+        int bottom = static_cast<int>(std::lround((frameHeight_ - r.y) * scaleY_));
+        return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    };
+    // Black where no camera clears (a first camera clearing the whole target paints it all).
+    const SDL_Rect all{0, 0, outW, outH};
+    if (frame.passes.empty() || frame.passes[0].clearFlags != engine::CameraClearFlags::SolidColor ||
+        !SDL_RectEquals(&all, std::array{passClip(frame.passes[0].pixelRect)}.data())) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        for (const PixelBox& b : drawn_) {
+            SDL_Rect r = ToSdl(b);
+            SDL_RenderFillRect(renderer_, &r);
+        }
     }
 
     for (size_t i = 0; i < frame.passes.size(); ++i) {
         const engine::CameraPass& pass = frame.passes[i];
         const engine::Rect& r = pass.pixelRect;
-        // The pass rect in output pixels, y down; whole pixels that the rect's edges round to.
-        int left = static_cast<int>(std::lround(r.x * scaleX_));
-        int right = static_cast<int>(std::lround((r.x + r.width) * scaleX_));
-        int top = static_cast<int>(std::lround((frameHeight_ - (r.y + r.height)) * scaleY_));
-        int bottom = static_cast<int>(std::lround((frameHeight_ - r.y) * scaleY_));
-        SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+        const SDL_Rect clip = passClip(r);
         if (clip.w == 0 || clip.h == 0) continue;
         const bool solid = pass.clearFlags == engine::CameraClearFlags::SolidColor;
         const size_t first = solid ? PrepareBackground(i, pass, clip, outW, outH) : 0;
         eachArea([&] {
             ApplyClip(&clip);
-            if (solid) PaintBackground(i, pass, clip);
+            if (solid) {
+                // Not where opaque pictures of the pass will hide it anyway.
+                FindCovers(pass.quads, first, pass.quads.size());
+                const SDL_Rect redrawn = ToSdl(frameClip_);
+                SDL_Rect area;
+                if (SDL_IntersectRect(&clip, &redrawn, &area) && !Covered(area))
+                    PaintBackground(i, pass, clip);
+            }
             DrawQuads(pass.quads, first, r);
         });
     }
@@ -275,6 +296,8 @@ void DrawFrameRenderer::Draw(const engine::DrawFrame& frame) {
         previousOutW_ = outW;
         previousOutH_ = outH;
     }
+    // Pixels are read back only while a static layer is drawn, which is seldom: not kept.
+    if (!readBack_.empty()) std::vector<uint32_t>().swap(readBack_);
     masks_.EndFrame();
     EndScaledFrame();
     DropGoneTextures();
@@ -447,9 +470,43 @@ void DrawFrameRenderer::PaintBackground(size_t index, const engine::CameraPass& 
         ClearPass(pass, clip);
         return;
     }
-    SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer->texture, &clip, &clip);
     ++stats_.drawCalls;
+    if (layer->pixels.empty()) {
+        SDL_SetTextureBlendMode(layer->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, layer->texture, &clip, &clip);
+        return;
+    }
+    // The part of the layer inside the clip, copied row by row.
+    SDL_Rect area = clip;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&set, &clip, &area)) return;
+    }
+    const SDL_Rect all{0, 0, layer->width, layer->height};
+    if (!SDL_IntersectRect(&all, &area, &area)) return;
+    const uint32_t* from = layer->pixels.data() +
+                           static_cast<size_t>(area.y) * static_cast<size_t>(layer->width) +
+                           static_cast<size_t>(area.x);
+    SDL_RenderFlush(renderer_);
+    if (SDL_Surface* direct = DirectSurface();
+        direct && direct->w == layer->width && direct->h == layer->height) {
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(static_cast<uint8_t*>(direct->pixels) +
+                            static_cast<ptrdiff_t>(area.y + y) * direct->pitch +
+                            static_cast<ptrdiff_t>(area.x) * 4,
+                        from + static_cast<size_t>(y) * static_cast<size_t>(layer->width),
+                        static_cast<size_t>(area.w) * 4);
+        return;
+    }
+    SDL_Texture* into = ScaledTexture(area.w, area.h);
+    if (!into) return;
+    const SDL_Rect part{0, 0, area.w, area.h};
+    SDL_UpdateTexture(into, &part, from, layer->width * 4);
+    SDL_SetTextureBlendMode(into, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(into, 255, 255, 255);
+    SDL_SetTextureAlphaMod(into, 255);
+    SDL_RenderCopy(renderer_, into, &part, &area);
 }
 
 size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPass& pass,
@@ -472,7 +529,7 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
             ++stable;
     layer.previous = pass.quads;
 
-    bool usable = layer.texture && sameSetup && !layer.baked.empty() &&
+    bool usable = (layer.texture || !layer.pixels.empty()) && sameSetup && !layer.baked.empty() &&
                   layer.baked.size() <= pass.quads.size() &&
                   std::equal(layer.baked.begin(), layer.baked.end(), pass.quads.begin());
     // A layer that still fits grows only once more quads have kept still for a while, so
@@ -480,6 +537,8 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
     layer.growFrames = usable && stable > layer.baked.size() ? layer.growFrames + 1 : 0;
     if (stable >= MIN_LAYER_QUADS && (!usable || layer.growFrames >= GROW_AFTER_FRAMES)) {
         layer.growFrames = 0;
+        // Drawn for a surface composed in place, the layer is kept as pixels.
+        const bool inMemory = software_ && DirectSurface() != nullptr;
         if (!layer.texture || layer.width != outW || layer.height != outH) {
             if (layer.texture) SDL_DestroyTexture(layer.texture);
             layer.texture = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
@@ -492,10 +551,22 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
             const PixelBox redrawing = frameClip_;
             frameClip_ = {0, 0, outW, outH};
             SDL_RenderSetClipRect(renderer_, &clip);
-            clear();
+            FindCovers(pass.quads, 0, stable);
+            if (!Covered(clip)) clear();
             DrawQuads(pass.quads, 0, pass.pixelRect, stable);
             frameClip_ = redrawing;
+            layer.pixels.clear();
+            if (inMemory) {
+                layer.pixels.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH));
+                if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, layer.pixels.data(),
+                                         outW * 4) != 0)
+                    std::vector<uint32_t>().swap(layer.pixels);
+            }
             SDL_SetRenderTarget(renderer_, target);
+            if (!layer.pixels.empty()) {
+                SDL_DestroyTexture(layer.texture);
+                layer.texture = nullptr;
+            }
             ApplyClip(&clip);
             layer.baked.assign(pass.quads.begin(), pass.quads.begin() + static_cast<std::ptrdiff_t>(stable));
             layer.clip = box;
@@ -521,8 +592,10 @@ size_t DrawFrameRenderer::PrepareBackground(size_t index, const engine::CameraPa
 void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, size_t first,
                                   const engine::Rect& clip, size_t end) {
     end = std::min(end, quads.size());
+    FindCovers(quads, first, end);
     for (size_t i = first; i < end; ++i) {
         const engine::DrawQuad& q = quads[i];
+        quadIndex_ = i;
         if (q.maskInteraction != engine::SpriteMaskInteraction::None) {
             AddPicture(masks_.Compose(q, clip));
         } else {
@@ -530,6 +603,7 @@ void DrawFrameRenderer::DrawQuads(const std::vector<engine::DrawQuad>& quads, si
         }
     }
     Flush();
+    covers_.clear();
 }
 
 void DrawFrameRenderer::AddQuad(const engine::DrawQuad& quad) {
@@ -634,13 +708,69 @@ bool DrawFrameRenderer::CopyScaledRect(const engine::DrawQuad& quad) {
 }
 
 bool DrawFrameRenderer::OpaqueNow(const engine::TexturePtr& texture) {
+    return OpaqueFromRow(texture) == 0;
+}
+
+int DrawFrameRenderer::OpaqueFromRow(const engine::TexturePtr& texture) {
     auto it = opacity_.find(texture.get());
-    if (it == opacity_.end() || it->second.texture.expired() || it->second.version != texture->version())
-        it = opacity_
-                 .insert_or_assign(texture.get(), Opacity{texture, texture->version(),
-                                                          IsOpaque(*texture, texture->bounds())})
-                 .first;
-    return it->second.opaque;
+    if (it == opacity_.end() || it->second.texture.expired() || it->second.version != texture->version()) {
+        int from = texture->height();
+        while (from > 0 && IsOpaque(*texture, engine::PixelRect{0, from - 1, texture->width(), 1})) --from;
+        it = opacity_.insert_or_assign(texture.get(), Opacity{texture, texture->version(), from}).first;
+    }
+    return it->second.opaqueFrom;
+}
+
+void DrawFrameRenderer::FindCovers(const std::vector<engine::DrawQuad>& quads, size_t first, size_t end) {
+    covers_.clear();
+    if (!software_) return;
+    end = std::min(end, quads.size());
+    for (size_t i = first; i < end; ++i) {
+        const engine::DrawQuad& q = quads[i];
+        // Only what CopyScaledRect draws as an opaque copy of its rows: every pixel of the cover
+        // is then written with the texel's own colour, whatever was beneath.
+        if (!q.texture || q.maskInteraction != engine::SpriteMaskInteraction::None || q.color.a < 1.0f ||
+            !IsUprightRect(q.vertices))
+            continue;
+        SDL_FRect dst;
+        SDL_Rect src;
+        bool flipX = false, flipY = false;
+        if (FitRect(q, dst, src, flipX, flipY) != RectFit::Copy || flipY ||
+            (dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)))
+            continue;
+        const int from = OpaqueFromRow(q.texture);
+        if (from >= src.y + src.h) continue;
+        // The picture as CopyScaled places it; its first output row showing a texel row >= from.
+        const int px = static_cast<int>(std::lround(dst.x)), py = static_cast<int>(std::lround(dst.y));
+        const int pw = std::max(1, static_cast<int>(std::lround(dst.w)));
+        const int ph = std::max(1, static_cast<int>(std::lround(dst.h)));
+        const double perPixel = static_cast<double>(src.h) / ph;
+        auto texel = [&](int row) {
+            return src.y + std::clamp(static_cast<int>((row + 0.5) * perPixel), 0, src.h - 1);
+        };
+        int row = std::clamp(static_cast<int>((from - src.y) / perPixel), 0, ph);
+        while (row > 0 && texel(row - 1) >= from) --row;
+        while (row < ph && texel(row) < from) ++row;
+        if (row >= ph) continue;
+        covers_.push_back(Cover{i, px, px + pw, py + row, py + ph});
+    }
+    // Tiles side by side hide what spans them both: their common rows, below whichever is drawn
+    // first.
+    for (size_t a = 0, n = covers_.size(); a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b) {
+            const Cover& l = covers_[a];
+            const Cover& r = covers_[b];
+            if (l.x1 < r.x0 || r.x1 < l.x0) continue;
+            const Cover both{std::min(l.index, r.index), std::min(l.x0, r.x0), std::max(l.x1, r.x1),
+                             std::max(l.y0, r.y0), std::min(l.y1, r.y1)};
+            if (both.y0 < both.y1) covers_.push_back(both);
+        }
+}
+
+bool DrawFrameRenderer::Covered(const SDL_Rect& box) const {
+    for (const Cover& c : covers_)
+        if (c.x0 <= box.x && c.x1 >= box.x + box.w && c.y0 <= box.y && c.y1 >= box.y + box.h) return true;
+    return false;
 }
 
 bool DrawFrameRenderer::CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode) {
@@ -733,16 +863,44 @@ void TexelsUnder(int count, int texels, bool flip, int first, std::vector<int>& 
     }
 }
 
+/// a × b / 255, rounded to nearest (exact for 8-bit values).
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
 /// Scales rows [y0, y0 + h) and columns [x0, x0 + w) of the picture (`rows`, `columns`: texel per
-/// output row and column) out of `t` into ARGB8888 pixels at `pixels` (`pitch` bytes a row).
-/// `line` is scratch for one converted texture row.
+/// output row and column) out of `t` into premultiplied ARGB8888 pixels at `pixels` (`pitch`
+/// bytes a row), each colour channel times `rgbMod`'s (0xRRGGBB, /255). `line` is scratch for one
+/// converted texture row.
 void Sample(const engine::Texture& t, const std::vector<int>& rows, const std::vector<int>& columns, int x0,
-            int y0, int w, int h, uint8_t* pixels, int pitch, std::vector<uint32_t>& line) {
+            int y0, int w, int h, uint8_t* pixels, int pitch, std::vector<uint32_t>& line,
+            uint32_t rgbMod = 0xFFFFFF) {
     const uint8_t* data = t.data();
     const size_t rowBytes = static_cast<size_t>(t.width()) * 4;
     line.resize(static_cast<size_t>(t.width()));
-    // Only the texels the columns use are converted.
+    const uint32_t modR = rgbMod >> 16 & 0xFF, modG = rgbMod >> 8 & 0xFF, modB = rgbMod & 0xFF;
+    const bool tinted = (rgbMod & 0xFFFFFF) != 0xFFFFFF;
+    // Only the texels the columns use are converted: a row's span of them first when the picture
+    // is enlarged (each is used many times), straight into the pixels when it is shrunk.
     const auto [lo, hi] = std::minmax_element(columns.begin() + x0, columns.begin() + x0 + w);
+    const bool shrunk = w < *hi - *lo + 1;
+    auto convert = [&](const uint8_t* p) {  // RGBA bytes to premultiplied ARGB8888
+        uint32_t r = p[0], g = p[1], b = p[2];
+        const uint32_t a = p[3];
+        if (tinted) {
+            r = Mul255(r, modR);
+            g = Mul255(g, modG);
+            b = Mul255(b, modB);
+        }
+        if (a == 0) return uint32_t{0};
+        if (a != 255) {
+            r = Mul255(r, a);
+            g = Mul255(g, a);
+            b = Mul255(b, a);
+        }
+        return a << 24 | r << 16 | g << 8 | b;
+    };
     int previousRow = -1;
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
@@ -754,12 +912,13 @@ void Sample(const engine::Texture& t, const std::vector<int>& rows, const std::v
         }
         previousRow = row;
         const uint8_t* in = data + static_cast<size_t>(row) * rowBytes;
-        for (int c = *lo; c <= *hi; ++c) {
-            const uint8_t* p = in + static_cast<size_t>(c) * 4;  // RGBA bytes to ARGB8888
-            line[static_cast<size_t>(c)] =
-                uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | uint32_t{p[2]};
-        }
         const int* col = columns.data() + x0;
+        if (shrunk) {
+            for (int x = 0; x < w; ++x) out[x] = convert(in + static_cast<size_t>(col[x]) * 4);
+            continue;
+        }
+        for (int c = *lo; c <= *hi; ++c)
+            line[static_cast<size_t>(c)] = convert(in + static_cast<size_t>(c) * 4);
         for (int x = 0; x < w; ++x) out[x] = line[static_cast<size_t>(col[x])];
     }
 }
@@ -779,6 +938,96 @@ size_t DrawFrameRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     return h;
 }
 
+SDL_Surface* DrawFrameRenderer::DirectSurface() const {
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Surface* surface = ownSurface_;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        // The software renderer draws into the window's surface (the one SDL_GetWindowSurface
+        // keeps; the renderer's queued drawing has just made it current).
+        if (window) surface = SDL_GetWindowSurface(window);
+    }
+    if (!surface || SDL_MUSTLOCK(surface) || surface->w != outW_ || surface->h != outH_ || !surface->pixels)
+        return nullptr;
+    const uint32_t format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW_ || viewport.h != outH_ || sx != 1 ||
+        sy != 1)
+        return nullptr;
+    return surface;
+}
+
+SDL_Texture* DrawFrameRenderer::ScaledTexture(int w, int h) {
+    if (!scaled_ || scaledW_ < w || scaledH_ < h) {
+        if (scaled_) SDL_DestroyTexture(scaled_);
+        // Grown to the largest part asked for so far (at most the target), never shrunk.
+        scaledW_ = std::max(scaledW_, w);
+        scaledH_ = std::max(scaledH_, h);
+        scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    scaledW_, scaledH_);
+        if (!scaled_) {
+            scaledW_ = scaledH_ = 0;
+            engine::Log::Error(std::string("[DrawFrameRenderer] Cannot make a texture to scale into: ") +
+                               SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scaled_, SDL_BLENDMODE_NONE);
+    }
+    return scaled_;
+}
+
+void DrawFrameRenderer::Compose(const uint32_t* pixels, int pitch, int fromX, int fromY,
+                                const SDL_Rect& visible, bool copy, uint8_t alpha) {
+    // Whatever SDL has queued lands first: the target's pixels are then as drawn so far.
+    SDL_RenderFlush(renderer_);
+    uint32_t* into = nullptr;
+    int intoPitch = 0, intoX = 0, intoY = 0;
+    SDL_Surface* direct = DirectSurface();
+    if (direct) {
+        into = static_cast<uint32_t*>(direct->pixels);
+        intoPitch = direct->pitch;
+        intoX = visible.x;
+        intoY = visible.y;
+    } else {
+        // Another target (a static layer): composed on a copy of its pixels, which then goes back.
+        readBack_.resize(static_cast<size_t>(visible.w) * static_cast<size_t>(visible.h));
+        intoPitch = visible.w * 4;
+        if (!copy && SDL_RenderReadPixels(renderer_, &visible, SDL_PIXELFORMAT_ARGB8888, readBack_.data(),
+                                          intoPitch) != 0)
+            return;
+        into = readBack_.data();
+    }
+    const int width = direct ? direct->w : visible.w, height = direct ? direct->h : visible.h;
+    pixman_image_t* source = pixman_image_create_bits_no_clear(
+        PIXMAN_a8r8g8b8, fromX + visible.w, fromY + visible.h, const_cast<uint32_t*>(pixels), pitch);
+    pixman_image_t* target =
+        pixman_image_create_bits_no_clear(PIXMAN_x8r8g8b8, width, height, into, intoPitch);
+    pixman_image_t* mask = nullptr;
+    if (!copy && alpha < 255) {
+        const pixman_color_t shade{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
+        mask = pixman_image_create_solid_fill(&shade);
+    }
+    if (source && target)
+        pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source, mask, target, fromX, fromY, 0,
+                                 0, intoX, intoY, visible.w, visible.h);
+    if (mask) pixman_image_unref(mask);
+    if (target) pixman_image_unref(target);
+    if (source) pixman_image_unref(source);
+    if (direct) return;
+    SDL_Texture* back = ScaledTexture(visible.w, visible.h);
+    if (!back) return;
+    const SDL_Rect from{0, 0, visible.w, visible.h};
+    SDL_UpdateTexture(back, &from, readBack_.data(), intoPitch);
+    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(back, 255, 255, 255);
+    SDL_SetTextureAlphaMod(back, 255);
+    SDL_RenderCopy(renderer_, back, &from, &visible);
+}
+
 void DrawFrameRenderer::CopyScaled(const engine::Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
                                    bool flipX, bool flipY, uint32_t colorMod, int blendMode) {
     // The picture on whole output pixels: its place and size are dst's, rounded. Every pixel of it
@@ -795,78 +1044,77 @@ void DrawFrameRenderer::CopyScaled(const engine::Texture& t, const SDL_Rect& src
     const SDL_Rect picture{px, py, pw, ph};
     SDL_Rect visible;
     if (!SDL_IntersectRect(&picture, &clip, &visible)) return;
+    // Rows hidden by an opaque picture drawn later need not be drawn.
+    for (const Cover& c : covers_)
+        if (c.index > quadIndex_ && c.x0 <= visible.x && c.x1 >= visible.x + visible.w &&
+            c.y0 < visible.y + visible.h && c.y1 >= visible.y + visible.h)
+            visible.h = std::max(0, c.y0 - visible.y);
+    if (visible.h <= 0) return;
     // The visible part, in the picture's own pixels.
     SDL_Rect part{visible.x - px, visible.y - py, visible.w, visible.h};
-
-    auto applyModes = [&](SDL_Texture* texture) {
-        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
-        SDL_SetTextureColorMod(texture, static_cast<uint8_t>(colorMod >> 16),
-                               static_cast<uint8_t>(colorMod >> 8), static_cast<uint8_t>(colorMod));
-        SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(colorMod >> 24));
-    };
+    const bool copy = blendMode == SDL_BLENDMODE_NONE;
+    const uint32_t rgbMod = colorMod & 0xFFFFFF;
+    const auto alpha = static_cast<uint8_t>(colorMod >> 24);
 
     // A picture drawn at the same size as in the previous frame is kept scaled, whole, when it is
-    // not much bigger than the target: a background gliding by is then a plain copy.
+    // not much bigger than the target: a background gliding by is then a plain composition.
+    // Tinted pictures are sampled afresh (the tint is applied as they are sampled).
     const ScaledKey key{
         &t, t.version(), src.x, src.y, src.w, src.h, pw, ph, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
     const int64_t pixelsWhole = int64_t(pw) * ph;
     const int64_t target = int64_t(outW_) * outH_;
     const int64_t room = std::min(target * MAX_SCALED_CACHE_TOTAL, MAX_SCALED_CACHE_PIXELS);
-    auto cached = scaledCache_.find(key);
-    if (cached == scaledCache_.end() && pixelsWhole <= target * MAX_SCALED_CACHE_SHARE &&
-        scaledSeen_.count(key) && scaledCachePixels_ + pixelsWhole <= room) {
-        SDL_Texture* whole =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (whole && SDL_LockTexture(whole, nullptr, &pixels, &pitch) != 0) {
-            SDL_DestroyTexture(whole);
-            whole = nullptr;
-        }
-        if (whole) {
-            // Sampled straight into the texture: no second copy of a big picture, even briefly.
-            TexelsUnder(pw, src.w, flipX, src.x, columns_);
-            TexelsUnder(ph, src.h, flipY, src.y, rows_);
-            Sample(t, rows_, columns_, 0, 0, pw, ph, static_cast<uint8_t*>(pixels), pitch, line_);
-            SDL_UnlockTexture(whole);
-            cached = scaledCache_.emplace(key, ScaledPicture{whole, stats_.frames}).first;
-            scaledCachePixels_ += pixelsWhole;
-            ++stats_.scaledCacheFills;
-        }
+    auto cached = rgbMod == 0xFFFFFF ? scaledCache_.find(key) : scaledCache_.end();
+    if (rgbMod == 0xFFFFFF && cached == scaledCache_.end() &&
+        pixelsWhole <= target * MAX_SCALED_CACHE_SHARE && scaledSeen_.count(key) &&
+        scaledCachePixels_ + pixelsWhole <= room) {
+        ScaledPicture whole;
+        whole.pixels.resize(static_cast<size_t>(pixelsWhole));
+        whole.lastFrame = stats_.frames;
+        TexelsUnder(pw, src.w, flipX, src.x, columns_);
+        TexelsUnder(ph, src.h, flipY, src.y, rows_);
+        Sample(t, rows_, columns_, 0, 0, pw, ph, reinterpret_cast<uint8_t*>(whole.pixels.data()), pw * 4,
+               line_);
+        cached = scaledCache_.emplace(key, std::move(whole)).first;
+        scaledCachePixels_ += pixelsWhole;
+        ++stats_.scaledCacheFills;
     }
-    scaledSeenNow_.insert(key);
+    if (rgbMod == 0xFFFFFF) scaledSeenNow_.insert(key);
     if (cached != scaledCache_.end()) {
         cached->second.lastFrame = stats_.frames;
-        applyModes(cached->second.texture);
-        SDL_RenderCopy(renderer_, cached->second.texture, &part, &visible);
+        Compose(cached->second.pixels.data(), pw * 4, part.x, part.y, visible, copy, alpha);
         ++stats_.scaledCopies;
         return;
     }
 
-    if (!scaled_ || scaledW_ < visible.w || scaledH_ < visible.h) {
-        if (scaled_) SDL_DestroyTexture(scaled_);
-        // Grown to the largest part asked for so far (at most the target), never shrunk.
-        scaledW_ = std::max(scaledW_, visible.w);
-        scaledH_ = std::max(scaledH_, visible.h);
-        scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    scaledW_, scaledH_);
-        if (!scaled_) {
-            scaledW_ = scaledH_ = 0;
-            engine::Log::Error(std::string("[DrawFrameRenderer] Cannot make a texture to scale into: ") +
-                               SDL_GetError());
-            return;
-        }
-    }
     TexelsUnder(pw, src.w, flipX, src.x, columns_);
     TexelsUnder(ph, src.h, flipY, src.y, rows_);
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_Rect into{0, 0, visible.w, visible.h};
-    if (SDL_LockTexture(scaled_, &into, &pixels, &pitch) != 0) return;
-    Sample(t, rows_, columns_, part.x, part.y, part.w, part.h, static_cast<uint8_t*>(pixels), pitch, line_);
-    SDL_UnlockTexture(scaled_);
-    applyModes(scaled_);
-    SDL_RenderCopy(renderer_, scaled_, &into, &visible);
+    SDL_Surface* direct = copy ? (SDL_RenderFlush(renderer_), DirectSurface()) : nullptr;
+    if (direct) {
+        // An opaque copy is sampled straight into the target.
+        auto* at = static_cast<uint8_t*>(direct->pixels) + static_cast<ptrdiff_t>(visible.y) * direct->pitch +
+                   static_cast<ptrdiff_t>(visible.x) * 4;
+        Sample(t, rows_, columns_, part.x, part.y, part.w, part.h, at, direct->pitch, line_, rgbMod);
+    } else if (copy) {
+        SDL_Texture* into = ScaledTexture(visible.w, visible.h);
+        if (!into) return;
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect from{0, 0, visible.w, visible.h};
+        if (SDL_LockTexture(into, &from, &pixels, &pitch) != 0) return;
+        Sample(t, rows_, columns_, part.x, part.y, part.w, part.h, static_cast<uint8_t*>(pixels), pitch,
+               line_, rgbMod);
+        SDL_UnlockTexture(into);
+        SDL_SetTextureBlendMode(into, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(into, 255, 255, 255);
+        SDL_SetTextureAlphaMod(into, 255);
+        SDL_RenderCopy(renderer_, into, &from, &visible);
+    } else {
+        part_.resize(static_cast<size_t>(visible.w) * static_cast<size_t>(visible.h));
+        Sample(t, rows_, columns_, part.x, part.y, part.w, part.h, reinterpret_cast<uint8_t*>(part_.data()),
+               visible.w * 4, line_, rgbMod);
+        Compose(part_.data(), visible.w * 4, 0, 0, visible, false, alpha);
+    }
     ++stats_.scaledCopies;
     stats_.scaledPixels += static_cast<uint64_t>(visible.w) * static_cast<uint64_t>(visible.h);
 }
@@ -876,7 +1124,6 @@ void DrawFrameRenderer::EndScaledFrame() {
     // is what the next frame may keep.
     for (auto it = scaledCache_.begin(); it != scaledCache_.end();) {
         if (it->second.lastFrame + SCALED_CACHE_FRAMES < stats_.frames) {
-            SDL_DestroyTexture(it->second.texture);
             scaledCachePixels_ -= int64_t(it->first.w) * it->first.h;
             it = scaledCache_.erase(it);
         } else {

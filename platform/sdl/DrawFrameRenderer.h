@@ -27,15 +27,18 @@
 //  - Partial redraw, on software targets: only a rectangle around what changed since the
 //    previous Draw is drawn again, and nothing when nothing changed.
 //
-// Scaled copies on software targets are sampled here, not by SDL. SDL's own scaled copy of a
-// picture reaching past the target's edge builds the whole enlarged picture first (a full sky or
-// hill band per frame), and its clipping rounds the source to whole texels, so a picture redrawn
-// in parts would not meet itself. Here the picture is placed on whole pixels (dst rounded) and
-// each pixel takes the texel under its centre, whatever the clip; only the pixels inside the
-// clip are made (into one reused streaming texture) and copied 1:1. A picture drawn at the same
-// size two frames running, and not much bigger than the target, is kept scaled whole (the hills
-// and clouds while the camera glides), within MAX_SCALED_CACHE_TOTAL targets' worth of pixels,
-// until SCALED_CACHE_FRAMES frames pass without it.
+// Scaled copies on software targets are sampled and blended here, not by SDL. SDL's own scaled
+// copy of a picture reaching past the target's edge builds the whole enlarged picture first (a
+// full sky or hill band per frame), and its clipping rounds the source to whole texels, so a
+// picture redrawn in parts would not meet itself. Here the picture is placed on whole pixels (dst
+// rounded) and each pixel takes the texel under its centre, whatever the clip; only the pixels
+// inside the clip are made, premultiplied, and composed over the target with pixman (SIMD: whole
+// runs of opaque or clear pixels are copied or skipped). On the window's or an off-screen
+// surface the pixels are composed in place; into a static layer's texture, the area is read
+// back, composed and written again, so both give the very same pixels. A picture drawn at the
+// same size two frames running, and not much bigger than the target, is kept scaled whole (the
+// hills and clouds while the camera glides), within MAX_SCALED_CACHE_TOTAL targets' worth of
+// pixels, until SCALED_CACHE_FRAMES frames pass without it.
 //
 // The renderer must outlive this object; all calls on the thread that owns the renderer.
 #include <cstddef>
@@ -50,6 +53,7 @@
 #include "platform/sdl/MaskCompositor.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -99,7 +103,7 @@ public:
     /// SDL textures currently kept.
     size_t cachedTextureCount() const { return textures_.size(); }
     /// Bytes of pixels this renderer keeps: uploaded textures, static layers, pictures kept
-    /// scaled and the texture scaled copies are made in.
+    /// scaled and the buffers scaled copies are made and composed in.
     size_t KeptBytes() const;
     const MaskCompositor& maskCompositor() const { return masks_; }
     /// Drops every uploaded texture (they are uploaded again when next drawn).
@@ -117,6 +121,9 @@ public:
     PixelBox lastDrawnArea() const { return lastDrawn_; }
     /// Static layers (on by default where the renderer can draw into textures).
     void SetStaticLayers(bool on);
+    /// Software renderers on a surface of their own (not a window's): the surface drawn into, so
+    /// scaled copies are composed in place. A window's surface is found by itself.
+    void SetTargetSurface(SDL_Surface* surface) { ownSurface_ = surface; }
 
 private:
     struct Uploaded {
@@ -138,6 +145,9 @@ private:
         std::vector<engine::DrawQuad> previous;  // the pass's quads in the previous frame
         int growFrames = 0;                      // frames more quads than `baked` kept still
         bool usable = false;                     // this frame draws from it
+        // On a surface composed in place: the layer's pixels (ARGB), read back once drawn, and
+        // copied from here (its texture goes until it is drawn again).
+        std::vector<uint32_t> pixels;
     };
     /// A layer pays off from this many quads.
     static constexpr size_t MIN_LAYER_QUADS = 2;
@@ -177,6 +187,13 @@ private:
     bool CopyScaledRect(const engine::DrawQuad& quad);
     /// Every texel opaque, for the texture's current version (kept per version).
     bool OpaqueNow(const engine::TexturePtr& texture);
+    /// The first texel row from which every row down to the bottom is opaque (the height when
+    /// none is), for the texture's current version.
+    int OpaqueFromRow(const engine::TexturePtr& texture);
+    /// Software: notes where quads[first, end) hide everything beneath them (see Cover).
+    void FindCovers(const std::vector<engine::DrawQuad>& quads, size_t first, size_t end);
+    /// A cover found by FindCovers contains `box` (output pixels).
+    bool Covered(const SDL_Rect& box) const;
     /// Draws an upright quad as a rectangle copy (or fill); false when it must go as triangles.
     bool CopyRect(const engine::DrawQuad& quad, SDL_Texture* texture, int blendMode);
     /// Draws a turned rectangular quad as a turned copy; false when it must go as triangles.
@@ -185,6 +202,15 @@ private:
     /// where `dst` meets the clip; flips mirror the source. See the file comment.
     void CopyScaled(const engine::Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX,
                     bool flipY, uint32_t colorMod, int blendMode);
+    /// The surface scaled copies may be composed into in place: the window's or the off-screen
+    /// one, while it is the render target and laid out as 32-bit XRGB; null otherwise.
+    SDL_Surface* DirectSurface() const;
+    /// Composes `pixels` (premultiplied ARGB, `pitch` bytes a row; the top-left of what is shown
+    /// at `from`) over `visible` of the target (a plain copy when `copy`), with alpha `alpha`.
+    void Compose(const uint32_t* pixels, int pitch, int fromX, int fromY, const SDL_Rect& visible, bool copy,
+                 uint8_t alpha);
+    /// The streaming texture parts are made in, at least w × h; null when it cannot be made.
+    SDL_Texture* ScaledTexture(int w, int h);
     /// Drops the scaled pictures that went unused.
     void EndScaledFrame();
     void AddPicture(const MaskedPicture& picture);
@@ -222,7 +248,7 @@ private:
         size_t operator()(const ScaledKey& key) const;
     };
     struct ScaledPicture {
-        SDL_Texture* texture = nullptr;
+        std::vector<uint32_t> pixels;  // premultiplied ARGB, w × h
         uint64_t lastFrame = 0;
     };
     /// A picture is kept scaled when it is at most this many targets big ...
@@ -236,13 +262,25 @@ private:
     struct Opacity {
         std::weak_ptr<engine::Texture> texture;
         uint64_t version = 0;
-        bool opaque = false;
+        int opaqueFrom = 0;  // see OpaqueFromRow
     };
+    /// Where an opaque picture drawn as a scaled copy hides what is beneath it: output pixels
+    /// [x0, x1) × [y0, y1), and the quad's place in the list being drawn. Pictures drawn before it
+    /// are not drawn there (a meadow's solid lower part hides the hills and the sky behind it).
+    struct Cover {
+        size_t index = 0;
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    std::vector<Cover> covers_;
+    size_t quadIndex_ = 0;  // the place of the quad being drawn, in the list of covers_
     std::unordered_map<const engine::Texture*, Opacity> opacity_;
     int64_t scaledCachePixels_ = 0;
     // What was drawn scaled in the previous frame and in this one.
     std::unordered_set<ScaledKey, ScaledKeyHash> scaledSeen_, scaledSeenNow_;
     int outW_ = 0, outH_ = 0;  // the target's size, while Draw runs
+    SDL_Surface* ownSurface_ = nullptr;
+    // Parts sampled before they are composed, and the target's pixels read back to compose on.
+    std::vector<uint32_t> part_, readBack_;
 
     // Partial redraw: the frame the target shows, and the area being redrawn now.
     bool partialRedraw_ = false;

@@ -21,6 +21,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
         return;
     }
     drawer_ = std::make_unique<DrawFrameRenderer>(renderer_, surface_->format->format);
+    drawer_->SetTargetSurface(surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {

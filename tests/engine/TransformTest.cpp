@@ -72,6 +72,46 @@ TEST_F(TransformTest, ReparentingUnderInactiveParentDisables) {
     EXPECT_EQ(GameObject::Find("child"), nullptr);
 }
 
+// Activity answers are kept between changes: after each change anywhere up the chain, the
+// answer asked just before must not linger.
+TEST_F(TransformTest, ActivityFollowsEveryChangeUpTheChain) {
+    Transform* grand = GameObject::Create("grand", child)->transform();
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    auto* elsewhere = GameObject::Create("elsewhere");
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool grandActive;
+    };
+    const Step steps[] = {
+        {"parent off", [&] { parent->gameObject()->SetActive(false); }, false},
+        {"parent on", [&] { parent->gameObject()->SetActive(true); }, true},
+        {"child under an inactive object", [&] { child->SetParent(off->transform()); }, false},
+        {"that object on", [&] { off->SetActive(true); }, true},
+        {"child to the top", [&] { child->SetParent(nullptr); }, true},
+        {"grand itself off", [&] { grand->gameObject()->SetActive(false); }, false},
+        {"grand on, under another active object",
+         [&] {
+             grand->gameObject()->SetActive(true);
+             elsewhere->SetActive(false);
+             grand->SetParent(elsewhere->transform());
+         },
+         false},
+        {"child destroyed: grand elsewhere stays",
+         [&] {
+             elsewhere->SetActive(true);
+             Object::DestroyImmediate(child->gameObject());
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        (void)grand->gameObject()->activeInHierarchy();  // the answer before the change is kept
+        step.apply();
+        EXPECT_EQ(grand->gameObject()->activeInHierarchy(), step.grandActive) << step.change;
+    }
+}
+
 }  // namespace
 
 // World values are cached: after every kind of change anywhere up the chain, what a transform

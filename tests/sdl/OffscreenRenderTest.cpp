@@ -421,6 +421,51 @@ TEST_F(OffscreenRenderTest, ChangesApartAreRedrawnApartAndLeaveThePictureAsDrawn
     }
 }
 
+TEST_F(OffscreenRenderTest, OpaqueRowsInFrontHideWhatIsBehindWithoutChangingThePicture) {
+    // A meadow over the bottom half: its top texel rows clear, one half see-through, the rest
+    // opaque. Behind it an enlarged sky over everything and a see-through square that moves.
+    auto meadow = std::make_shared<Texture>(20, 10, "meadow");
+    meadow->Fill({0, 0, 0, 0});
+    for (int y = 4; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) meadow->SetPixel32(x, y, {40, 200, 60, uint8_t(y == 4 ? 128 : 255)});
+    SpriteRenderer* sky = Sprite(Checked(8, 8), {0, 0, 0}, 0);
+    sky->transform()->SetLocalScale({26, 13, 1});  // 208 × 104 pixels, past every edge
+    SpriteRenderer* square = Sprite(Solid({0, 0, 255, 128}, 6, 6), {-3, -1, 0}, 1);
+    square->transform()->SetLocalScale({7.5f, 7.5f, 1});  // 45 × 45 pixels, rows 38 to 83
+    SpriteRenderer* front = Sprite(meadow, {0, -2.5f, 0}, 2);
+    front->transform()->SetLocalScale({10.5f, 5, 1});  // 210 × 50 pixels: rows 50 to 100, 5 a texel row
+
+    auto differences = [](const sdl::OffscreenTarget& a, const sdl::OffscreenTarget& b) {
+        int n = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) n += !(a.GetPixel(x, y) == b.GetPixel(x, y));
+        return n;
+    };
+    for (int f = 0; f < 5; ++f) {
+        square->transform()->SetPosition({-3 + 1.3f * f, -1, 0});
+        const uint64_t before = target.drawer().stats().scaledPixels;
+        const DrawFrame frame = RenderQueue::Build();
+        target.Render(frame);
+        if (f == 0) {
+            // Nothing of the sky or the square is made below row 75, where the meadow is opaque.
+            const uint64_t made = target.drawer().stats().scaledPixels - before;
+            EXPECT_LE(made, 200u * 75 + 45u * (75 - 38) + 210u * 50)
+                << "rows hidden by the meadow were drawn";
+            EXPECT_TRUE(Near(Pixel(100, 90), {40, 200, 60, 255}, 0));
+        }
+        sdl::OffscreenTarget fresh(W, H);
+        fresh.Render(frame);
+        ASSERT_EQ(differences(target, fresh), 0) << "frame " << f << " redrawn in part";
+        // The same picture with everything drawn: a meadow a hair short of opaque hides nothing,
+        // and blends its opaque texels exactly as a copy would.
+        front->color.a = 0.999f;
+        sdl::OffscreenTarget everything(W, H);
+        everything.Render(RenderQueue::Build());
+        front->color.a = 1;
+        ASSERT_EQ(differences(target, everything), 0) << "frame " << f << " drawn without hiding";
+    }
+}
+
 TEST_F(OffscreenRenderTest, WritesThePictureAsPng) {
     Sprite(Solid({255, 0, 0, 255}), {0, 0, 0});
     Render();
