@@ -3,8 +3,10 @@
 #include "content/AtlasImage.h"
 #include "content/MainArt.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -85,4 +87,16 @@ engine::SpriteRenderer* SceneBuild::Sprite(const std::string& name, engine::Tran
     sprite->sprite.pixelsPerUnit = pixelsPerUnit;
     sprite->sortingOrder = sortingOrder;
     return sprite;
+}
+
+int SceneBuild::NamedLayer(const std::string& name) {
+    if (int found = engine::LayerMask::NameToLayer(name); found >= 0) return found;
+    for (int l = 9; l < engine::LayerMask::MAX_LAYERS; ++l) {
+        if (engine::LayerMask::LayerToName(l).empty()) {
+            engine::LayerMask::SetLayerName(l, name);
+            return l;
+        }
+    }
+    engine::Log::Warning("[SceneBuild] No free layer for '" + name + "'; it uses the default layer.");
+    return 0;
 }

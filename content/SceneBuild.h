@@ -49,6 +49,11 @@ public:
                                        const std::string& buttonName, engine::Vector2 anchor,
                                        engine::Vector2 position);
 
+    /// The layer called `name`: found by name, else claimed from the first unnamed layer from 9 up
+    /// (a game's own layer, so its rays and cameras see only its objects). With no layer free, a
+    /// warning and the default layer 0.
+    static int NamedLayer(const std::string& name);
+
     /// A world sprite of the whole texture at `texturePath`, centred on its object.
     static engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent,
                                           const std::string& texturePath, float pixelsPerUnit,

@@ -262,17 +262,7 @@ CongratulationStarParticles* BuildCelebration(engine::Transform* parent) {
 // --- BubblesScene ------------------------------------------------------------------------------
 
 int BubblesScene::Layer() {
-    static const int layer = [] {
-        if (int found = engine::LayerMask::NameToLayer(LAYER_NAME); found >= 0) return found;
-        for (int l = 9; l < engine::LayerMask::MAX_LAYERS; ++l) {
-            if (engine::LayerMask::LayerToName(l).empty()) {
-                engine::LayerMask::SetLayerName(l, LAYER_NAME);
-                return l;
-            }
-        }
-        engine::Log::Warning("[BubblesScene] No free layer for the bubbles game; it uses the default layer.");
-        return 0;
-    }();
+    static const int layer = SceneBuild::NamedLayer(LAYER_NAME);
     return layer;
 }
 
@@ -289,7 +279,7 @@ GameTransitionData BubblesScene::TransitionData() {
 }
 
 Bubble* BubblesScene::BuildBubble(int index, Vector3 localPosition, engine::Transform* parent) {
-    return ::BuildBubble(index, localPosition, parent);
+    return ::BuildBubble(index, localPosition, 1.0f, parent);
 }
 
 BubblesScene::Field BubblesScene::LayOut(int screenWidth, int screenHeight) {
@@ -397,7 +387,7 @@ GameBubbles* BubblesScene::BuildGame(engine::Transform* parent) {
     const Field layout = LayOut(engine::Screen::width(), engine::Screen::height());
     for (size_t i = 0; i < layout.bubbles.size(); ++i)
         game->allBubbles.push_back(
-            BuildBubble(static_cast<int>(i), layout.bubbles[i], layout.scale, field->transform()));
+            ::BuildBubble(static_cast<int>(i), layout.bubbles[i], layout.scale, field->transform()));
 
     engine::GameObject* decorations = Make("AnimatedBubbles", parent);
     decorations->transform()->SetPosition({WORLD_X, 0, 0});

@@ -8,6 +8,7 @@
 #include "art/Palette.h"
 #include "content/MainScene.h"
 #include "content/ParallaxLayer.h"
+#include "content/SceneBuild.h"
 #include "content/clouds/CloudCharacterTemplates.h"
 #include "content/clouds/CloudsArt.h"
 #include "content/clouds/CloudsLayout.h"
@@ -252,17 +253,7 @@ void BuildSky(engine::Transform* world, engine::Transform* camera, CloudsLayout&
 // --- CloudsScene -------------------------------------------------------------------------------
 
 int CloudsScene::Layer() {
-    static const int layer = [] {
-        if (int found = engine::LayerMask::NameToLayer(LAYER_NAME); found >= 0) return found;
-        for (int l = 9; l < engine::LayerMask::MAX_LAYERS; ++l) {
-            if (engine::LayerMask::LayerToName(l).empty()) {
-                engine::LayerMask::SetLayerName(l, LAYER_NAME);
-                return l;
-            }
-        }
-        engine::Log::Warning("[CloudsScene] No free layer for the clouds game; it uses the default layer.");
-        return 0;
-    }();
+    static const int layer = SceneBuild::NamedLayer(LAYER_NAME);
     return layer;
 }
 

@@ -6,6 +6,7 @@
 
 #include "art/Palette.h"
 #include "characters/RandomMovement.h"
+#include "content/SceneBuild.h"
 #include "content/favourites/FavoritesArt.h"
 #include "content/favourites/FavoritesData.h"
 #include "content/favourites/FavoritesLayout.h"
@@ -155,18 +156,7 @@ void BuildScene(const FavoritesData& data) {
 // --- FavoritesScene ------------------------------------------------------------------------------
 
 int FavoritesScene::Layer() {
-    static const int layer = [] {
-        if (int found = engine::LayerMask::NameToLayer(LAYER_NAME); found >= 0) return found;
-        for (int l = 9; l < engine::LayerMask::MAX_LAYERS; ++l) {
-            if (engine::LayerMask::LayerToName(l).empty()) {
-                engine::LayerMask::SetLayerName(l, LAYER_NAME);
-                return l;
-            }
-        }
-        engine::Log::Warning(
-            "[FavoritesScene] No free layer for the favourites game; it uses the default layer.");
-        return 0;
-    }();
+    static const int layer = SceneBuild::NamedLayer(LAYER_NAME);
     return layer;
 }
 

@@ -56,18 +56,6 @@ constexpr float THROW_HEIGHT = 14;
 constexpr float THROW_SIDEWAYS = 2;
 constexpr float THROW_TURN_DEGREES = -25;
 
-int NamedLayer(const std::string& name) {
-    if (int found = engine::LayerMask::NameToLayer(name); found >= 0) return found;
-    for (int l = 9; l < engine::LayerMask::MAX_LAYERS; ++l) {
-        if (engine::LayerMask::LayerToName(l).empty()) {
-            engine::LayerMask::SetLayerName(l, name);
-            return l;
-        }
-    }
-    engine::Log::Warning("[PaintScene] No free layer for '" + name + "'; it uses the default layer.");
-    return 0;
-}
-
 engine::GameObject* Make(const std::string& name, engine::Transform* parent,
                          int layer = PaintScene::Layer()) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -187,12 +175,12 @@ CongratulationStarParticles* BuildCelebration(engine::Transform* parent) {
 // --- PaintScene --------------------------------------------------------------------------------
 
 int PaintScene::Layer() {
-    static const int layer = NamedLayer(LAYER_NAME);
+    static const int layer = SceneBuild::NamedLayer(LAYER_NAME);
     return layer;
 }
 
 int PaintScene::CanvasLayer() {
-    static const int layer = NamedLayer(CANVAS_LAYER_NAME);
+    static const int layer = SceneBuild::NamedLayer(CANVAS_LAYER_NAME);
     return layer;
 }
 
