@@ -78,7 +78,7 @@ public:
     SaveGameData* SavedData() const { return savedData_.get(); }
     Enums::GameState GameState() const { return gameState_; }
     void SetGameState(Enums::GameState state) { gameState_ = state; }
-    /// Id (1–4) of the mini-game chosen last; 0 before the first.
+    /// Id (a row of MiniGameTable) of the mini-game chosen last; 0 before the first.
     int GameId() const { return gameId_; }
 
     /// The letter being played: the character manager's current letter, or, without one (or
@@ -124,7 +124,8 @@ public:
     void OnDestroy() override;
 
 private:
-    /// "Bubbles", "Paint", "Favorites" or "Clouds" for GameId; empty for an id outside 1..4.
+    /// The analytics label of MiniGameTable's row for GameId ("Bubbles", "Paint", ...); empty for
+    /// an id the table does not hold.
     std::string GameLabel() const;
 
     std::unique_ptr<SaveGameData> savedData_;
