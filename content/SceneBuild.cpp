@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/CongratulationStarParticles.h"
 
 engine::GameObject* SceneBuild::Canvas(const std::string& name, int sortingOrder, bool touchable) {
     engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name);
@@ -99,4 +101,30 @@ int SceneBuild::NamedLayer(const std::string& name) {
     }
     engine::Log::Warning("[SceneBuild] No free layer for '" + name + "'; it uses the default layer.");
     return 0;
+}
+
+CongratulationStarParticles* SceneBuild::StarCelebration(engine::Transform* parent, int layer,
+                                                         const StarBurst& burst) {
+    engine::GameObject* go = engine::GameObject::Create("CongratsParticles", parent);
+    go->SetLayer(layer);
+    auto* particles = go->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->duration = 1.5f;
+    particles->burstCount = burst.burstCount;
+    particles->emissionRate = burst.emissionRate;
+    particles->startLifetime = 2.2f;
+    particles->startSpeedMin = 3.0f;
+    particles->startSpeedMax = burst.startSpeedMax;
+    particles->startSize = burst.startSize;
+    particles->colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color{1, 1, 1, 0});
+    particles->coneAngle = 180;
+    particles->gravity = {0, -4.0f, 0};
+    particles->sprite = burst.sprite;
+    particles->sortingOrder = burst.sortingOrder;
+    auto* celebration = go->AddComponent<CongratulationStarParticles>();
+    celebration->soundGameEnd = burst.soundGameEnd;
+    if (burst.delay) celebration->delay = *burst.delay;
+    go->SetActive(false);
+    return celebration;
 }

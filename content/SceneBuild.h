@@ -6,10 +6,12 @@
 //
 // Units: UI positions and sizes are reference pixels (the canvas scaler maps them to the
 // screen); world positions are world units; pixelsPerUnit is texture pixels per world unit.
+#include <optional>
 #include <string>
 
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "engine/render/SpriteRef.h"
 
 namespace engine {
 class Button;
@@ -19,6 +21,8 @@ class RectTransform;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
+
+class CongratulationStarParticles;
 
 class SceneBuild {
 public:
@@ -53,6 +57,23 @@ public:
     /// (a game's own layer, so its rays and cameras see only its objects). With no layer free, a
     /// warning and the default layer 0.
     static int NamedLayer(const std::string& name);
+
+    /// How a game's celebration looks: stars bursting from a point and falling away.
+    struct StarBurst {
+        engine::SpriteRef sprite;
+        int sortingOrder = 0;
+        std::string soundGameEnd;
+        int burstCount = 40;
+        float emissionRate = 14;
+        float startSpeedMax = 7.0f;
+        float startSize = 0.55f;
+        /// When the cue and the burst come; unset keeps the celebration's own default.
+        std::optional<float> delay;
+    };
+    /// A game's celebration ("CongratsParticles", switched off until the game ends) under
+    /// `parent` on `layer`: one and a half seconds of the burst, falling under gravity and fading.
+    static CongratulationStarParticles* StarCelebration(engine::Transform* parent, int layer,
+                                                        const StarBurst& burst);
 
     /// A world sprite of the whole texture at `texturePath`, centred on its object.
     static engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent,

@@ -234,26 +234,13 @@ BubbleShowLetter* BuildDecoration(int index, Vector3 localPosition, float scale,
 /// Stars bursting from the middle of the field and falling away, with a few more twinkling
 /// out for a second and a half.
 CongratulationStarParticles* BuildCelebration(engine::Transform* parent) {
-    engine::GameObject* go = Make("CongratsParticles", parent);
-    go->transform()->SetLocalPosition({0, 0.5f, 0});
-    auto* particles = go->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.5f;
-    particles->burstCount = 40;
-    particles->emissionRate = 14;
-    particles->startLifetime = 2.2f;
-    particles->startSpeedMin = 3.0f;
-    particles->startSpeedMax = 7.0f;
-    particles->startSize = 0.55f;
-    particles->colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color{1, 1, 1, 0});
-    particles->coneAngle = 180;
-    particles->gravity = {0, -4.0f, 0};
-    particles->sprite = SpriteOf(BubblesArt::STAR, 0.55f);
-    particles->sortingOrder = CELEBRATION_ORDER;
-    auto* celebration = go->AddComponent<CongratulationStarParticles>();
-    celebration->soundGameEnd = BubblesScene::SOUND_GAME_END;
-    go->SetActive(false);
+    SceneBuild::StarBurst burst;
+    burst.sprite = SpriteOf(BubblesArt::STAR, 0.55f);
+    burst.sortingOrder = CELEBRATION_ORDER;
+    burst.soundGameEnd = BubblesScene::SOUND_GAME_END;
+    CongratulationStarParticles* celebration =
+        SceneBuild::StarCelebration(parent, BubblesScene::Layer(), burst);
+    celebration->transform()->SetLocalPosition({0, 0.5f, 0});
     return celebration;
 }
 

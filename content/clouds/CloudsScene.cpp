@@ -202,26 +202,13 @@ Cloud* BuildCloud(int index, engine::Transform* round) {
 
 /// Stars bursting from the middle of the view and falling away.
 CongratulationStarParticles* BuildCelebration(engine::Transform* camera) {
-    engine::GameObject* go = Make("CongratsParticles", camera);
-    go->transform()->SetLocalPosition({0, 0.5f, 10});
-    auto* particles = go->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.5f;
-    particles->burstCount = 40;
-    particles->emissionRate = 14;
-    particles->startLifetime = 2.2f;
-    particles->startSpeedMin = 3.0f;
-    particles->startSpeedMax = 7.0f;
-    particles->startSize = 0.55f;
-    particles->colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color{1, 1, 1, 0});
-    particles->coneAngle = 180;
-    particles->gravity = {0, -4.0f, 0};
-    particles->sprite = SpriteOf(CloudsArt::STAR, 128 / 0.55f);
-    particles->sortingOrder = CELEBRATION_ORDER;
-    auto* celebration = go->AddComponent<CongratulationStarParticles>();
-    celebration->soundGameEnd = CloudsScene::SOUND_GAME_END;
-    go->SetActive(false);
+    SceneBuild::StarBurst burst;
+    burst.sprite = SpriteOf(CloudsArt::STAR, 128 / 0.55f);
+    burst.sortingOrder = CELEBRATION_ORDER;
+    burst.soundGameEnd = CloudsScene::SOUND_GAME_END;
+    CongratulationStarParticles* celebration =
+        SceneBuild::StarCelebration(camera, CloudsScene::Layer(), burst);
+    celebration->transform()->SetLocalPosition({0, 0.5f, 10});
     return celebration;
 }
 

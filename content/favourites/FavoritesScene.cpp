@@ -119,27 +119,16 @@ DragParticlesController* BuildDragParticles(engine::Transform* parent, engine::C
 
 /// Stars bursting out of the heart and falling away.
 CongratulationStarParticles* BuildCelebration(engine::Transform* parent) {
-    engine::GameObject* go = Make("CongratsParticles", parent);
-    auto* particles = go->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.5f;
-    particles->burstCount = 36;
-    particles->emissionRate = 12;
-    particles->startLifetime = 2.2f;
-    particles->startSpeedMin = 3.0f;
-    particles->startSpeedMax = 6.5f;
-    particles->startSize = 0.5f;
-    particles->colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color{1, 1, 1, 0});
-    particles->coneAngle = 180;
-    particles->gravity = {0, -4.0f, 0};
-    particles->sprite = SpriteOf(FavoritesArt::STAR, 0.5f);
-    particles->sortingOrder = CELEBRATION_ORDER;
-    auto* celebration = go->AddComponent<CongratulationStarParticles>();
-    celebration->soundGameEnd = FavoritesScene::SOUND_GAME_END;
-    celebration->delay = CELEBRATION_DELAY;
-    go->SetActive(false);
-    return celebration;
+    SceneBuild::StarBurst burst;
+    burst.sprite = SpriteOf(FavoritesArt::STAR, 0.5f);
+    burst.sortingOrder = CELEBRATION_ORDER;
+    burst.soundGameEnd = FavoritesScene::SOUND_GAME_END;
+    burst.burstCount = 36;
+    burst.emissionRate = 12;
+    burst.startSpeedMax = 6.5f;
+    burst.startSize = 0.5f;
+    burst.delay = CELEBRATION_DELAY;
+    return SceneBuild::StarCelebration(parent, FavoritesScene::Layer(), burst);
 }
 
 /// The whole scene for `data`: the game's objects under a GameRoot.

@@ -147,27 +147,12 @@ void Animate(engine::GameObject* frame) {
 
 /// Stars bursting from the picture and falling away.
 CongratulationStarParticles* BuildCelebration(engine::Transform* parent) {
-    engine::GameObject* go = Make("CongratsParticles", parent);
-    auto* particles = go->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->loop = false;
-    particles->duration = 1.5f;
-    particles->burstCount = 40;
-    particles->emissionRate = 14;
-    particles->startLifetime = 2.2f;
-    particles->startSpeedMin = 3.0f;
-    particles->startSpeedMax = 7.0f;
-    particles->startSize = 0.55f;
-    particles->colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color{1, 1, 1, 0});
-    particles->coneAngle = 180;
-    particles->gravity = {0, -4.0f, 0};
-    particles->sprite.texture = engine::Resources::LoadTexture(PaintArt::STAR);
-    particles->sprite.pixelsPerUnit = 96 / 0.55f;
-    particles->sortingOrder = CELEBRATION_ORDER;
-    auto* celebration = go->AddComponent<CongratulationStarParticles>();
-    celebration->soundGameEnd = PaintScene::SOUND_GAME_END;
-    go->SetActive(false);
-    return celebration;
+    SceneBuild::StarBurst burst;
+    burst.sprite.texture = engine::Resources::LoadTexture(PaintArt::STAR);
+    burst.sprite.pixelsPerUnit = 96 / 0.55f;
+    burst.sortingOrder = CELEBRATION_ORDER;
+    burst.soundGameEnd = PaintScene::SOUND_GAME_END;
+    return SceneBuild::StarCelebration(parent, PaintScene::Layer(), burst);
 }
 
 }  // namespace
